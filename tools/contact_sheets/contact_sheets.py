@@ -164,6 +164,10 @@ def pose(rig, sprites, skin, clip, time):
         outline = corners(sprites[name].box)
         for _, apply in reversed(chain):
             outline = [apply(point) for point in outline]
+        first, second, third, _ = outline
+        area = abs(((second - first) * (third - first).conjugate()).imag)
+        if area < 1:  # Nothing to see, and rsvg-convert refuses a scale of zero.
+            continue
         points += outline
         used.add(name)
         transform = " ".join(text for text, _ in chain)
