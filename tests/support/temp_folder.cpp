@@ -1,0 +1,20 @@
+#include "tests/support/temp_folder.h"
+
+#include <cstdlib>
+
+#include "platform/runtime/errors.h"
+
+namespace Platform::Testing {
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "purrbit-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw IoError("Cannot create " + pattern);
+    _path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace Platform::Testing
