@@ -1,0 +1,45 @@
+// Coloured, textured triangles. Both sides of a triangle are drawn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/color32.h"
+
+namespace Platform {
+
+struct Vertex {
+    Vector2 position{0, 0};
+    Vector2 uv{0, 0};
+    Color32 color = Color32::White();
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// Lower left, upper left, upper right, lower right.
+using Quad = std::array<Vertex, 4>;
+
+Quad MakeQuad(Rect area, Rect uv, Color32 color);
+
+struct Mesh {
+    std::vector<Vertex> vertices;
+    /// Three to a triangle.
+    std::vector<uint32_t> indices;
+
+    bool IsEmpty() const { return indices.empty(); }
+    void Clear();
+
+    /// Returns the vertex's index.
+    uint32_t AddVertex(const Vertex& vertex);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    void AddQuad(const Quad& quad);
+    void AddQuad(Rect area, Rect uv, Color32 color) { AddQuad(MakeQuad(area, uv, color)); }
+
+    /// A stream is three vertices to a triangle, none shared. This replaces the content of `stream`.
+    void GetTriangleStream(std::vector<Vertex>& stream) const;
+    void AddTriangleStream(std::span<const Vertex> stream);
+};
+
+}  // namespace Platform

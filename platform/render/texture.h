@@ -1,0 +1,66 @@
+// A picture that can be drawn. It is loaded and uploaded when it is first drawn, so an engine without a window pays
+// nothing for it. Texture coordinates start at the lower left. It may outlive the engine.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/image.h"
+
+namespace Platform {
+
+class GpuTexture;
+
+struct TextureOptions {
+    /// For pictures that are drawn smaller than they are.
+    bool mipmaps = false;
+    /// Coordinates outside [0, 1] repeat the picture, and not its edge.
+    bool repeat = false;
+};
+
+class Texture {
+public:
+    /// The clear pixels that mipmapped pictures need between them, so that none bleeds into its neighbour.
+    static constexpr int AtlasPadding = 8;
+
+    explicit Texture(Image image, TextureOptions options = {});
+    /// A PNG file of that size, whose pixels do not stay in main memory. A bad file is logged and draws nothing.
+    Texture(std::filesystem::path file, Vector2Int size, TextureOptions options = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    Vector2Int Size() const { return _size; }
+    TextureOptions Options() const { return _options; }
+
+    /// The texture coordinates of a block of the image's pixels.
+    Rect UvOf(Vector2Int topLeft, Vector2Int size) const;
+
+    virtual Image ReadPixels() const;
+    /// Replaces the whole picture, and its size.
+    void SetPixels(Image image);
+    /// Replaces a block of the picture.
+    void Paste(const Image& patch, Vector2Int topLeft);
+
+    /// Uploads now, so that the first frame that shows the texture does not stall.
+    void Preload() const;
+
+    /// For the drawing code: the uploaded and up-to-date texture. Needs a window.
+    GpuTexture& OnGpu() const;
+
+protected:
+    /// Without pixels of its own.
+    explicit Texture(Vector2Int size);
+
+private:
+    Vector2Int _size;
+    TextureOptions _options;
+    std::filesystem::path _file;
+    Image _image;
+    mutable std::unique_ptr<GpuTexture> _uploaded;
+    mutable bool _isStale = true;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace Platform
