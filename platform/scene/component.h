@@ -12,6 +12,7 @@ namespace Platform {
 
 class Container;
 class SceneObject;
+enum class Keep;
 
 class Component : public Tracked {
 public:
@@ -49,7 +50,7 @@ protected:
 
     /// Structural notices, sent whether or not the component has woken.
     virtual void OnAttached() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*keep*/) {}
 
 private:
     friend class SceneObject;

@@ -78,7 +78,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     InvalidateWorld();
     if (keep == Keep::WorldPlacement) SetWorldPlacement(world);
 
-    for (Component* component : GetComponents<Component>()) RunGuarded([component] { component->OnParentChanged(); });
+    for (Component* component : GetComponents<Component>()) RunGuarded([&] { component->OnParentChanged(keep); });
     RefreshActivity();
 }
 
