@@ -1,0 +1,20 @@
+// Where the definition database comes from.
+#pragma once
+
+#include "framework/db/db_context.h"
+#include "platform/runtime/task.h"
+
+namespace Quorvel {
+
+template <class T>
+class IProgressAsync;
+
+class IContextBuilder {
+public:
+    virtual ~IContextBuilder() = default;
+
+    /// The progress sink may be null; if not, it outlives the task.
+    virtual Task<std::shared_ptr<const IDbContext>> BuildAsync(IProgressAsync<float>* progress) = 0;
+};
+
+}  // namespace Quorvel
