@@ -1,0 +1,54 @@
+// Lists as text, and lists of numbers from text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "framework/core/collections/enumerable_extensions.h"
+#include "platform/runtime/type_name.h"
+
+namespace Quorvel::EnumerableExtensions {
+
+/// What `fmt` makes of the item, or its `ToString()`. A pointer or an optional stands for its target, or for no text.
+template <class T>
+std::string TextOf(const T& item) {
+    if constexpr (std::is_convertible_v<T, const char*>) {
+        return item ? item : "";
+    } else if constexpr (requires { item ? *item : *item; }) {
+        return item ? TextOf(*item) : "";
+    } else if constexpr (requires { item.ToString(); }) {
+        return item.ToString();
+    } else {
+        return fmt::to_string(item);
+    }
+}
+
+std::string JoinToString(std::ranges::range auto&& items, std::string_view separator = ",") {
+    std::vector<std::string> texts;
+    for (const auto& item : items) texts.push_back(TextOf(item));
+    return fmt::to_string(fmt::join(texts, separator));
+}
+
+/// "[Cat,Dog]": the classes of what a sequence of pointers or handles points to.
+std::string DumpTypes(const std::ranges::range auto& items) {
+    std::vector<std::string> names;
+    for (const auto& item : items) {
+        if (!item) throw NullError("An item is null.");
+        const auto& target = *item;
+        names.push_back(ShortTypeName(typeid(target)));
+    }
+    return "[" + JoinToString(names) + "]";
+}
+
+// These drop empty parts, and give no numbers at all when any part is not one.
+
+std::vector<int> SplitIntArray(std::string_view numbers, char separator = ',');
+std::vector<int64_t> SplitLongArray(std::string_view numbers, char separator = ',');
+/// A comma within a part is a decimal point.
+std::vector<float> SplitFloatArray(std::string_view numbers, char separator = ',');
+
+}  // namespace Quorvel::EnumerableExtensions
