@@ -61,8 +61,8 @@ std::vector<PageLayout> ArrangeOnPages(const std::vector<glm::ivec2>& sizes) {
     std::vector<PageLayout> pages;
     while (!waiting.empty()) {
         Pack(waiting, PageCells);
-        const auto left = std::stable_partition(waiting.begin(), waiting.end(),
-                                                [](const stbrp_rect& box) { return box.was_packed != 0; });
+        const auto left =
+            std::partition(waiting.begin(), waiting.end(), [](const stbrp_rect& box) { return box.was_packed != 0; });
         if (left == waiting.begin()) throw std::runtime_error("a picture is larger than a page");
         pages.push_back(Tightest({waiting.begin(), left}));
         waiting.erase(waiting.begin(), left);
