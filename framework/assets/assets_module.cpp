@@ -1,0 +1,16 @@
+#include "framework/assets/assets_module.h"
+
+#include "framework/assets/catalog_asset_provider.h"
+
+namespace Quorvel::AssetsModuleExtensions {
+
+Container& InstallAssetsModule(Container& container) {
+    container.Bind<CatalogAssetProvider>().AsInterfaces();
+    return container;
+}
+
+Task<> InitializeAssetsAsync(Container& container, CancellationToken) {
+    co_await dynamic_cast<CatalogAssetProvider&>(container.Resolve<IAssetProvider>()).InitializeAsync();
+}
+
+}  // namespace Quorvel::AssetsModuleExtensions
