@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utf8.h>
 
+#include "platform/device/device.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/files.h"
@@ -26,6 +27,8 @@ bool Fits(const Json& number) {
 }
 
 }  // namespace
+
+Preferences::Preferences() : Preferences(Device::DataFile("preferences.json")) {}
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     Engine::Current().Flushing.Subscribe(this, [this] { Save(); });

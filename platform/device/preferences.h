@@ -15,7 +15,8 @@ namespace Platform {
 
 class Preferences final : public Tracked {
 public:
-    Preferences() = default;
+    /// On "preferences.json" in the data folder.
+    Preferences();
     /// A file that cannot be understood is logged and set aside, and the store starts empty.
     explicit Preferences(std::filesystem::path file);
 

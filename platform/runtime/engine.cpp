@@ -21,6 +21,7 @@ Engine::Engine(const IClock& clock, std::unique_ptr<IRandomSource> random) : _cl
 Engine::~Engine() {
     _coroutines.Clear();
     RunGuarded([this] { ShuttingDown.Raise(); });
+    if (_hasQuit) RunGuarded([this] { Flushing.Raise(); });
     _coroutines.Clear();
     while (!_creationOrder.empty()) {
         const size_t slot = _creationOrder.back();
@@ -47,7 +48,12 @@ Connection Engine::On(FramePhase phase, std::function<void()> step) {
 void Engine::Update() {
     if (std::exchange(_inFrame, true)) throw StateError("A frame cannot start inside a frame.");
     AdvanceTime();
-    for (size_t phase = 0; phase < static_cast<size_t>(FramePhase::Draw); ++phase) _phases[phase].Raise();
+    if (_suspended) {
+        for (const FramePhase phase : {FramePhase::Input, FramePhase::Present})
+            _phases[static_cast<size_t>(phase)].Raise();
+    } else {
+        for (size_t phase = 0; phase < static_cast<size_t>(FramePhase::Draw); ++phase) _phases[phase].Raise();
+    }
     _inFrame = false;
 }
 
@@ -90,7 +96,7 @@ void Engine::Store(size_t slot, const std::type_info& type, std::shared_ptr<void
 
 void Engine::AdvanceTime() {
     const TimeSpan previousStart = std::exchange(_timing.frameStart, _clock.Steady());
-    _timing.unscaledDelta = std::min(ToSeconds(_timing.frameStart - previousStart), LongestFrame);
+    _timing.unscaledDelta = _suspended ? 0 : std::min(ToSeconds(_timing.frameStart - previousStart), LongestFrame);
     _timing.delta = _timing.unscaledDelta * _timing.scale;
     _timing.unscaledNow += _timing.unscaledDelta;
     _timing.now += _timing.delta;

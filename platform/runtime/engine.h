@@ -54,7 +54,8 @@ public:
     Event<bool> PauseChanged;
     Event<bool> FocusChanged;
     Event<> Quitting;
-    /// After a pause or the quit has been handled: the process may be killed next, so write out what is buffered.
+    /// After a pause or the quit has been handled, and after the shutdown that follows a quit: the process may be
+    /// killed next, so write out what is buffered.
     Event<> Flushing;
     /// In the destructor, once suspended tasks are gone and while all instances still live.
     Event<> ShuttingDown;
@@ -98,6 +99,11 @@ public:
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+
+    /// While something covers the game, frames take no time and have only the phases `Input` and `Present`. A change
+    /// shows from the next frame on.
+    bool IsSuspended() const { return _suspended; }
+    void SetSuspended(bool suspended) { _suspended = suspended; }
 
     /// Asks whoever runs the frames to stop and call `Quit`.
     void RequestQuit() { _quitRequested = true; }
@@ -144,6 +150,7 @@ private:
     bool _inFrame = false;
     bool _paused = false;
     bool _focused = true;
+    bool _suspended = false;
     bool _quitRequested = false;
     bool _hasQuit = false;
 };

@@ -1,0 +1,87 @@
+#include "platform/services/advert_service.h"
+
+#include "platform/device/device.h"
+#include "platform/device/input.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
+#include "platform/services/service_worker.h"
+
+namespace Platform {
+namespace {
+
+using What = AdvertNews::What;
+
+/// The game runs on for this long under a new advertisement, so that it hears of it before it is suspended.
+constexpr int FramesOfNotice = 2;
+
+}  // namespace
+
+AdvertService::AdvertService() {
+    Own(Engine::Current().On(FramePhase::Input, [this] { RunFrame(); }));
+}
+
+void AdvertService::Cache(AdvertKind kind) {
+    const Reply reply = Loads.Next();
+    if (reply.stalls) return;
+    const bool loads =
+        reply.result.IsOk() && Device::IsOnline() && _settings.kinds.contains(kind) && kind != AdvertKind::Banner;
+    const auto finish = [this, kind, loads] {
+        if (loads) _loaded.insert(kind);
+        Tell(kind, {loads ? What::Loaded : What::FailedToLoad});
+    };
+    Worker().PostToMain(finish, reply.delay);
+}
+
+void AdvertService::Show(AdvertKind kind) {
+    const Reply reply = Shows.Next();
+    const bool shows = _loaded.erase(kind) > 0 && reply.result.IsOk() && !reply.stalls;
+    const auto finish = [this, kind, shows] { shows && !_showing ? Appear(kind) : Tell(kind, {What::ShowFailed}); };
+    Worker().PostToMain(finish, reply.stalls ? ShowTimeout : reply.delay);
+}
+
+void AdvertService::Expire(AdvertKind kind) {
+    if (_loaded.erase(kind) > 0) Tell(kind, {What::Expired});
+}
+
+void AdvertService::Close() {
+    if (!_showing || !_showing->CanClose()) return;
+    Tell(_showing->kind, {What::Closed, _showing->IsFinished()});
+    _showing.reset();
+    Engine::Current().SetSuspended(false);
+    ShowingChanged.Raise();
+}
+
+void AdvertService::Appear(AdvertKind kind) {
+    const double seconds = kind == AdvertKind::Rewarded ? RewardedSeconds : InterstitialSeconds;
+    _showing = {kind, seconds, seconds};
+    _appearedInFrame = Time::Frame();
+    _countedUpTo = Time::Real();
+    Tell(kind, {What::Shown});
+    ShowingChanged.Raise();
+}
+
+void AdvertService::RunFrame() {
+    if (!_showing) return;
+    Engine& engine = Engine::Current();
+    if (engine.IsSuspended() && Input::IsBackHeld() && _showing->CanClose()) return Close();
+    if (Time::Frame() >= _appearedInFrame + FramesOfNotice) engine.SetSuspended(true);
+
+    // Suspended frames have no length of their own. The clamp keeps time in the background from counting as watched.
+    const double now = Time::Real();
+    const double watched = std::min(now - std::exchange(_countedUpTo, now), Engine::LongestFrame);
+    if (!_showing->IsFinished()) {
+        _showing->secondsLeft = std::max(_showing->secondsLeft - watched, 0.0);
+        if (_showing->IsFinished() && _showing->kind == AdvertKind::Rewarded) Tell(_showing->kind, {What::Finished});
+    }
+    ShowingChanged.Raise();
+}
+
+void AdvertService::Tell(AdvertKind kind, AdvertNews news) {
+    if (const Listener& listener = _listeners[kind]) Worker().Post(std::bind_front(listener, news));
+}
+
+AdvertService& Adverts() {
+    return Engine::Instance<AdvertService>();
+}
+
+}  // namespace Platform
