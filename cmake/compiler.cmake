@@ -20,6 +20,8 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Lets ccache reuse precompiled headers.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # libstdc++ 12 builds std::stable_sort on a function that it has deprecated itself, and Clang 19 reports that.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(PURRBIT_SANITIZERS "" CACHE STRING "The sanitizers to build with, separated by commas")

@@ -70,21 +70,24 @@ protected:
     std::shared_ptr<TweenState> State() const;
 
 private:
-    friend class Sequence;
+    friend class TweenSequence;
 
     std::weak_ptr<TweenState> _state;
 };
 
 /// Steps that play one after another, on the sequence's own clock. It ends when one of its tweens is killed or loses
 /// its target. It takes no ease, and each of its loops restarts with the start values of the first.
-class Sequence : public Tween {
+class TweenSequence : public Tween {
 public:
     using Tween::Tween;
 
     /// Takes over a tween that has just been made and is not endless.
-    Sequence Append(const Tween& tween) const;
-    Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(std::function<void()> callback) const;
+    TweenSequence Append(const Tween& tween) const;
+    TweenSequence AppendInterval(float seconds) const;
+    TweenSequence AppendCallback(std::function<void()> callback) const;
+
+private:
+    TweenSequence AppendPause(float seconds, std::function<void()> callback) const;
 };
 
 /// A tween of one value between two ends.
@@ -135,7 +138,7 @@ ValueTween<T> To(Target& target, Getter get, void (Class::*set)(T), std::type_id
 }
 
 /// An empty sequence whose target is `owner`. Fill it in the same frame.
-Sequence NewSequence(const Tracked& owner);
+TweenSequence NewSequence(const Tracked& owner);
 
 /// These stop tweens where they are, without completing them. A component and its object are different targets.
 void Kill(const Tracked& target);
