@@ -8,7 +8,9 @@
 namespace Platform {
 
 struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
+    static constexpr uint8_t Opaque = 255;
+
+    uint8_t r = 0, g = 0, b = 0, a = Opaque;
 
     static constexpr Color32 White() { return {255, 255, 255, 255}; }
     static constexpr Color32 Clear() { return {0, 0, 0, 0}; }

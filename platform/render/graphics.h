@@ -8,9 +8,12 @@ namespace Platform {
 class Material;
 class RenderTexture;
 class Texture;
+class Window;
 
 namespace Graphics {
 
+/// Makes the current engine draw into the window, which must outlive it.
+void Attach(const Window& window);
 /// Whether the engine has a window, real or offscreen.
 bool IsAvailable();
 
@@ -21,6 +24,8 @@ void Blit(const Texture& source, RenderTexture& target, const Material* material
 
 /// Draws the game's area as the player would see it now, overlays included.
 Image Screenshot();
+/// What `Engine::Draw` has left in the window, bars included. A swap spoils it.
+Image ReadWindow();
 
 /// Those of the last frame or screenshot.
 int DrawCalls();

@@ -16,6 +16,7 @@ struct UvTransform {
     Vector2 scale{1, 1};
     Vector2 offset{0, 0};
 
+    bool operator==(const UvTransform&) const = default;
     Vector2 Apply(Vector2 uv) const { return uv * scale + offset; }
 };
 

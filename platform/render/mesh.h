@@ -20,8 +20,12 @@ struct Vertex {
 
 /// Lower left, upper left, upper right, lower right.
 using Quad = std::array<Vertex, 4>;
+inline constexpr std::array<uint32_t, 6> QuadIndices{0, 1, 2, 2, 3, 0};
 
 Quad MakeQuad(Rect area, Rect uv, Color32 color);
+
+/// The smallest rectangle round the vertices, once they have been mapped by `matrix`.
+Rect BoundsOf(std::span<const Vertex> vertices, const Matrix& matrix = Matrix(1));
 
 struct Mesh {
     std::vector<Vertex> vertices;
@@ -36,6 +40,8 @@ struct Mesh {
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     void AddQuad(const Quad& quad);
     void AddQuad(Rect area, Rect uv, Color32 color) { AddQuad(MakeQuad(area, uv, color)); }
+    /// The indices count from the first of the new vertices.
+    void Append(std::span<const Vertex> newVertices, std::span<const uint32_t> newIndices);
 
     /// A stream is three vertices to a triangle, none shared. This replaces the content of `stream`.
     void GetTriangleStream(std::vector<Vertex>& stream) const;

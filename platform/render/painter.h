@@ -47,8 +47,9 @@ public:
               const Material* material = nullptr);
 
 private:
+    /// `picture` is the part of the texture within which the material's `UvTransform` acts.
     void Add(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Matrix& localToWorld,
-             const Brush& brush, Rect picture);
+             const Brush& brush, Rect picture = WholeTexture);
 
     DrawList& _list;
     Vector2Int _targetSize;

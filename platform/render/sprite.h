@@ -20,10 +20,13 @@ struct SliceBorders {
     bool operator==(const SliceBorders&) const = default;
 };
 
+/// In texture coordinates.
+inline const Rect WholeTexture{{0, 0}, {1, 1}};
+
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> page;
-    Rect uv{{0, 0}, {1, 1}};
+    Rect uv = WholeTexture;
     /// In canvas units.
     Vector2 size{0, 0};
     /// In canvas units from the lower left corner.

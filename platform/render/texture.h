@@ -45,7 +45,7 @@ public:
     /// Uploads now, so that the first frame that shows the texture does not stall.
     void Preload() const;
 
-    /// For the drawing code: the uploaded and up-to-date texture. Needs a window.
+    /// For the drawing code: the uploaded texture. Needs a window.
     GpuTexture& OnGpu() const;
 
 protected:
@@ -53,12 +53,14 @@ protected:
     explicit Texture(Vector2Int size);
 
 private:
+    bool IsUploaded() const;
+    Image PixelsToUpload() const;
+
     Vector2Int _size;
     TextureOptions _options;
     std::filesystem::path _file;
     Image _image;
     mutable std::unique_ptr<GpuTexture> _uploaded;
-    mutable bool _isStale = true;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
