@@ -49,6 +49,9 @@ private:
         Pose pose;
     };
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     size_t IndexOf(std::string_view clip) const;
     void Advance();
 

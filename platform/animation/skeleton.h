@@ -2,15 +2,16 @@
 // until an `Animator` on the same object moves it.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/animated.h"
 #include "platform/animation/rig.h"
-#include "platform/render/mesh.h"
 
 namespace Platform {
+
+class Material;
+class Painter;
 
 class Skeleton : public IAnimated {
 public:
@@ -29,8 +30,18 @@ public:
     void KeepPose() override;
     void ShowClip(std::string_view clip, float time, float weight) override;
 
-    /// Visits what shows, from back to front, in canvas units around the rig's origin.
-    void ForEachQuad(Color tint, const std::function<void(const Sprite&, const Quad&)>& visit) const;
+    /// A sprite that shows, and the map from its space to the rig's. Both are in canvas units.
+    struct Piece {
+        const Sprite* sprite = nullptr;
+        Matrix toRig{1};
+        float alpha = 1;
+    };
+
+    /// From back to front.
+    std::vector<Piece> Pieces() const;
+
+protected:
+    void Paint(Painter& painter, const Matrix& rigToWorld, Color tint, const Material* material) const;
 
 private:
     struct Pose {

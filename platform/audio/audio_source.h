@@ -55,7 +55,8 @@ private:
 
     void Begin(Playback playback);
     void StopClip();
-    void Sound(Playback& playback) const;
+    float GainOf(const Playback& playback) const;
+    void StartVoice(Playback& playback) const;
     void Advance();
 
     MixerGroup _group;
