@@ -1,6 +1,5 @@
 #include "platform/assets/content_node.h"
 
-#include <charconv>
 #include <set>
 #include <unordered_set>
 
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/html_color.h"
 
 namespace Platform {
 namespace {
@@ -119,18 +119,9 @@ Vector2 ContentNode::Vector() const {
 }
 
 Color ContentNode::Rgba() const {
-    constexpr std::string_view Opaque = "#rrggbb";
-    constexpr std::string_view WithAlpha = "#rrggbbaa";
-    constexpr int Hexadecimal = 16;
-
-    std::string text = Text();
-    if (text.size() == Opaque.size()) text += "ff";
-    const char* end = text.data() + text.size();
-    unsigned rgba = 0;
-    Require(text.size() == WithAlpha.size() && text[0] == '#' &&
-                std::from_chars(text.data() + 1, end, rgba, Hexadecimal).ptr == end,
-            "a colour such as \"#ff9f43\"");
-    return Color::Rgb(rgba >> 8U, static_cast<float>(rgba & 0xFFU) / 255);
+    const std::optional<Color> color = ParseHtmlColor(Text());
+    Require(color.has_value(), "a colour such as \"#ff9f43\"");
+    return *color;
 }
 
 ContentNode ContentNode::operator[](std::string_view key) const {

@@ -8,12 +8,15 @@
 namespace Platform::Screen {
 namespace {
 
+constexpr float MonitorDpi = 96;
+
 struct Layout {
     Event<> changed;
     Vector2Int shape = DefaultSize;
     Vector2Int window = DefaultSize;
     Vector2Int size = DefaultSize;
     std::optional<Rect> safeArea;
+    float dpi = MonitorDpi;
 };
 
 Layout& GetLayout() {
@@ -52,6 +55,10 @@ Rect SafeArea() {
     return GetLayout().safeArea.value_or(Rect{{0, 0}, Size()});
 }
 
+float Dpi() {
+    return GetLayout().dpi;
+}
+
 Vector2Int WindowSize() {
     return GetLayout().window;
 }
@@ -83,6 +90,10 @@ void FitInto(Vector2Int windowSize) {
 
 void SetSafeArea(Rect area) {
     GetLayout().safeArea = area;
+}
+
+void SetDpi(float dpi) {
+    GetLayout().dpi = dpi;
 }
 
 }  // namespace Platform::Screen

@@ -17,6 +17,9 @@ float Aspect();
 /// The part that no notch or system bar covers: on a desktop, all of it.
 Rect SafeArea();
 
+/// Pixels to the inch: that of a common monitor, unless the device has told better.
+float Dpi();
+
 /// The whole window in pixels, bars included.
 Vector2Int WindowSize();
 /// Where the area lies in the window, in whole pixels from the window's bottom left corner.
@@ -34,5 +37,6 @@ void SetSize(Vector2Int size);
 void FitInto(Vector2Int windowSize);
 /// For a device with a notch. It holds until the size changes.
 void SetSafeArea(Rect area);
+void SetDpi(float dpi);
 
 }  // namespace Platform::Screen

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "framework/engine/ui/ui_extensions.h"
 #include "framework/ui/ui_log.h"
 #include "platform/runtime/tasks.h"
-#include "platform/scene/scene_object.h"
 
 namespace Quorvel {
 
@@ -39,6 +39,10 @@ Task<> UIView::HideAsync(UIHideFlags flags) {
 
 Task<> UIView::HideAsync(bool instant) {
     return HideAsync(instant ? UIHideFlags::Instant : UIHideFlags::None);
+}
+
+RectTransform& UIView::GetRectTransform() const {
+    return UIExtensions::GetRectTransform(*this);
 }
 
 bool UIView::IsVisible() const {

@@ -1,0 +1,98 @@
+#include "framework/engine/json/engine_converters.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/color32.h"
+#include "platform/runtime/html_color.h"
+
+namespace Quorvel {
+namespace {
+
+struct ArrayForm {
+    std::string_view typeName;
+    std::string_view shape;
+};
+
+/// From two dimensions up.
+constexpr ArrayForm VectorForms[] = {{"Vector2", "[x, y]"}, {"Vector3", "[x, y, z]"}, {"Vector4", "[x, y, z, w]"}};
+constexpr ArrayForm QuaternionForm{"Quaternion", "[y, p, r]"};
+
+template <class Vector>
+Json WriteNumbers(Vector value) {
+    Json numbers = Json::array();
+    for (int i = 0; i < Vector::length(); ++i) numbers.push_back(JsonToken::FromFloat(value[i]));
+    return numbers;
+}
+
+template <class Vector>
+Vector ReadNumbers(const Json& token, ArrayForm form) try {
+    if (!token.is_array() || std::ssize(token) != Vector::length()) {
+        throw FormatError(fmt::format("Wrong data for {} type in a json, expected {} but found {}'{}'", form.typeName,
+                                      form.shape, token.is_array() ? " " : "", JsonToken::ValueText(token)));
+    }
+    Vector value{};
+    for (int i = 0; i < Vector::length(); ++i) value[i] = JsonToken::ToFloat(token[i]);
+    return value;
+} catch (const std::exception&) {
+    JsonToken::ThrowParsingError(form.typeName, token);
+}
+
+uint8_t ReadByte(const Json& token) {
+    const int number = JsonToken::ToInt(token);
+    if (!std::in_range<uint8_t>(number)) throw FormatError(fmt::format("{} does not fit in a byte.", number));
+    return static_cast<uint8_t>(number);
+}
+
+std::optional<Color> TryReadColor(const Json& token) {
+    constexpr size_t Channels = 4;
+    if (token.is_array()) {
+        if (token.size() != Channels) return std::nullopt;
+        return ToColor({ReadByte(token[0]), ReadByte(token[1]), ReadByte(token[2]), ReadByte(token[3])});
+    }
+    if (token.is_number() || token.is_boolean()) throw CastError("A colour that is not an array must be a text.");
+    return ParseHtmlColor(JsonToken::ValueText(token));
+}
+
+}  // namespace
+
+template <class Vector>
+Json VectorConverter<Vector>::WriteValue(const Vector& value) const {
+    return WriteNumbers(value);
+}
+
+template <class Vector>
+Vector VectorConverter<Vector>::ReadValue(const Json& token) const {
+    return ReadNumbers<Vector>(token, VectorForms[Vector::length() - Vector2::length()]);
+}
+
+template class VectorConverter<Vector2>;
+template class VectorConverter<Vector3>;
+template class VectorConverter<Vector4>;
+
+Json QuaternionConverter::WriteValue(const Quaternion& value) const {
+    return WriteNumbers(ToEulerAngles(value));
+}
+
+Quaternion QuaternionConverter::ReadValue(const Json& token) const {
+    return FromEulerAngles(ReadNumbers<Vector3>(token, QuaternionForm));
+}
+
+Json ColorConverter::WriteValue(const Color& value) const {
+    const Color32 bytes = ToColor32(value);
+    return Json::array({int{bytes.r}, int{bytes.g}, int{bytes.b}, int{bytes.a}});
+}
+
+Color ColorConverter::ReadValue(const Json& token) const try {
+    if (const std::optional<Color> color = TryReadColor(token)) return *color;
+    throw FormatError("Wrong data for Color type in a json, expected [r, g, b, a] or '#RRGGBB' or '#RRGGBBAA'");
+} catch (const std::exception&) {
+    JsonToken::ThrowParsingError("Color", token);
+}
+
+JsonConverters EngineConverters() {
+    return {std::make_shared<Vector2Converter>(), std::make_shared<Vector3Converter>(),
+            std::make_shared<Vector4Converter>(), std::make_shared<ColorConverter>(),
+            std::make_shared<QuaternionConverter>()};
+}
+
+}  // namespace Quorvel
