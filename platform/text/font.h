@@ -32,8 +32,6 @@ public:
     bool Has(char32_t character) const;
     /// How far the character moves the pen.
     float Advance(char32_t character) const;
-    /// What is added to the advance between these two.
-    float Kerning(char32_t left, char32_t right) const;
     float CapitalHeight() const;
 
     /// The size and the outline's width are pixels. A character that the font lacks gives its placeholder.

@@ -65,6 +65,7 @@ public:
     Vector2 Size() const { return _rect.Size(); }
     /// Whatever the anchors.
     void SetSize(Vector2 size);
+    void SetSize(Axis axis, float size);
 
     /// Fills the parent from now on.
     void Stretch(Padding padding = {});
@@ -82,11 +83,13 @@ public:
     void RebuildLayout();
 
 private:
-    void OnAttached() override;
-    void OnParentChanged(Keep keep) override;
+    void OnAttached() override { FollowParent(Keep::WorldPlacement); }
+    void OnParentChanged(Keep keep) override { FollowParent(keep); }
 
     Rect ParentRect() const;
     Vector2 AnchorPoint() const;
+    Vector2 AnchorSpan() const;
+    void FollowParent(Keep keep);
     void Refresh(Vector2 anchoredPosition);
 
     Vector2 _anchorMin = Anchors::Center;

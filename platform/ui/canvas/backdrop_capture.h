@@ -9,12 +9,11 @@
 
 #include <vector>
 
-#include "platform/runtime/handle.h"
+#include "platform/render/renderer.h"
 
 namespace Platform {
 
 class Canvas;
-class SceneObject;
 
 class BackdropCapture {
 public:
@@ -25,8 +24,13 @@ public:
     ~BackdropCapture();
 
 private:
-    std::vector<Handle<Canvas>> _lent;
-    std::vector<Handle<Canvas>> _hidden;
+    struct Saved {
+        Handle<Canvas> canvas;
+        DrawPass pass;
+        int sortingOrder;
+    };
+
+    std::vector<Saved> _saved;
 };
 
 }  // namespace Platform

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_component.h"
 
 namespace Platform {
 
@@ -20,8 +20,8 @@ class Canvas final : public Renderer {
 public:
     explicit Canvas(int sortingOrder = 0, DrawPass pass = DrawPass::Overlay);
 
-    /// The active and enabled canvases, the lowest first: by pass, then by sorting order, then by age.
-    static std::vector<Canvas*> All();
+    /// The lowest first: by pass, and within a pass as renderers are drawn.
+    static std::vector<Canvas*> All(Search search = Search::ActiveOnly);
 
     RectTransform& GetRectTransform() const { return RectTransform::Of(Object()); }
     /// The outermost canvas, which may be this one.
@@ -44,10 +44,17 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    friend class BackdropCapture;
+
     void OnAttached() override;
-    void OnParentChanged(Keep keep) override;
+    void OnParentChanged(Keep) override { FitToScreen(); }
+
+    /// Answers whether drawing goes on after this object.
+    bool DrawObject(SceneObject& object, DrawState state, Painter& painter) const;
 
     Handle<Camera> _camera;
+    /// During a `BackdropCapture`, the object at which drawing stops.
+    const SceneObject* _drawsUpTo = nullptr;
 };
 
 }  // namespace Platform

@@ -37,7 +37,6 @@ private:
     void OnPointerUp(const PointerData& pointer) override;
     void OnPointerClick(const PointerData& pointer) override;
 
-    void SetPressed(bool pressed);
     /// From 0, at rest, to 1.
     float Squash() const;
 
@@ -46,8 +45,8 @@ private:
     bool _pressed = false;
     /// Whether the last press found it accepting input.
     bool _armed = false;
-    double _changedAt = 0;
-    float _squashAtChange = 0;
+    /// The unscaled time of the last press or release.
+    std::optional<double> _changedAt;
 };
 
 }  // namespace Platform

@@ -42,6 +42,8 @@ private:
 
     float Pitch() const { return _cellLength + _spacing; }
     void UpdateCells(bool refill);
+    std::vector<SceneObject*> TakeCellsOutside(int first, int end);
+    SceneObject* ObtainCell(std::vector<SceneObject*>& spare);
     void Place(SceneObject& cell, int index) const;
 
     Axis _axis;

@@ -38,6 +38,9 @@ protected:
 
     /// How far the content has gone from its left or top end, in units.
     float Offset(Axis axis) const;
+    void SetOffset(Axis axis, float offset);
+    /// How much of the content does not fit.
+    float Range(Axis axis) const;
 
 private:
     void OnBeginDrag(const PointerData& start) override;
@@ -45,9 +48,6 @@ private:
     void OnEndDrag() override { _dragging = false; }
     void OnWheel(Vector2 notches) override;
 
-    /// How much of the content does not fit.
-    float Range(Axis axis) const;
-    void SetOffset(Axis axis, float offset);
     /// As far as the bounds allow.
     void MoveContent(Vector2 distance);
 

@@ -30,7 +30,7 @@ public:
     float MaxValue() const { return _maxValue; }
     void SetMaxValue(float max);
 
-    bool IsRaycastTarget() const override { return IsInteractable(); }
+    bool AdmitsRay(Vector2) const override { return IsInteractable(); }
 
 private:
     void OnPointerDown(const PointerData& pointer) override;

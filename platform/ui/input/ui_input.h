@@ -28,7 +28,7 @@ SceneObject* ReceiverAt(Vector2 screenPoint);
 
 bool IsPointerOverUi();
 
-/// The interactable buttons and toggles that a tap on their centre would reach, in drawing order.
+/// The interactable controls that a tap on their centre would reach, in drawing order.
 std::vector<PressableButton> PressableButtons();
 
 /// How many pixels a pressed pointer moves before it drags; 10 at first.
