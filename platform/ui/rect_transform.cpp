@@ -1,5 +1,6 @@
 #include "platform/ui/rect_transform.h"
 
+#include "platform/render/mesh.h"
 #include "platform/ui/layout/layout_controller.h"
 
 namespace Platform {
@@ -78,10 +79,7 @@ RectTransform::Corners RectTransform::WorldCorners() const {
 }
 
 Rect RectTransform::WorldBounds() const {
-    const Corners corners = WorldCorners();
-    Rect bounds{corners[0], corners[0]};
-    for (const Vector2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
-    return bounds;
+    return BoundsOf(MakeQuad(_rect, {}, {}), Object().LocalToWorld());
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 point) const {

@@ -30,10 +30,10 @@ TEST(RichTextTest, TagsAreSkippedAndAllElseIsShown) {
 }
 
 TEST(RichTextTest, ColoursAndSizesNestAndBadValuesChangeNothing) {
-    const auto text =
-        ParseRichText("<color=#FF0000>a<color=#0000FF00><size=50%>b</color><color=#oops><size=-1>c</color></size>"
-                      "</size><size=80>d</color>e",
-                      40);
+    const auto text = ParseRichText(
+        "<color=#FF0000>a<color=#0000FF00><size=50%>b</color><color=#oops><size=-1>c</color></size>"
+        "</size><size=80>d</color>e",
+        40);
     ASSERT_EQ(text.size(), 5U);
     EXPECT_EQ(text[1].color, Color::Rgb(0x0000FF, 0));
     for (const int red : {0, 2, 3}) EXPECT_EQ(text[red].color, Color::Rgb(0xFF0000));
@@ -88,7 +88,9 @@ TEST_F(TextTest, AParagraphShrinksToItsHeightAndNoFurtherThanTheLeastSize) {
 }
 
 TEST_F(TextTest, AlignmentIgnoresTrailingBlanksAndCentresTheCapitals) {
-    const auto penOf = [](Vector2 alignment) { return LayOut("H  ", {400, 200}, {.alignment = alignment}).glyphs[0].pen; };
+    const auto penOf = [](Vector2 alignment) {
+        return LayOut("H  ", {400, 200}, {.alignment = alignment}).glyphs[0].pen;
+    };
     EXPECT_EQ(penOf({0, 1}).x, 0);
     EXPECT_NEAR(penOf({1, 0}).x, 400 - Width("H"), 0.01f);
     EXPECT_NEAR(penOf({0.5f, 0.5f}).y + Font::Default().CapitalHeight() * 44 / 2, 100, 0.01f);
