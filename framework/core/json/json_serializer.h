@@ -8,7 +8,7 @@
 //     std::optional<T>                left out when it holds nothing: for a list whose absence means something
 //     std::shared_ptr<T>              left out when null; tagged with "$type" when the target's class is not T
 //     a declared class                an object; as an element of a list, a null is skipped
-//     an enumeration                  its member's name, known from BOOST_DESCRIBE_ENUM
+//     an enumeration                  its member's name, or for flags a list of them (see enums/enums.h)
 #pragma once
 
 #include <optional>
@@ -23,6 +23,7 @@ namespace Quorvel::JsonSerializer {
 
 /// Neither is anything deeper written, nor read.
 constexpr int MaxDepth = 64;
+constexpr const char* TypeTagKey = "$type";
 
 /// The root carries no type tag.
 std::string SerializeObject(const Object& value, const JsonSettings& settings);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/quorvel.h"
@@ -10,6 +12,8 @@ namespace Quorvel {
 
 class JsonConverter;
 class OptInContractResolver;
+class TypeInfo;
+struct MemberInfo;
 
 using JsonConverters = std::vector<std::shared_ptr<const JsonConverter>>;
 
@@ -30,6 +34,13 @@ struct JsonSettings {
     /// enumerations, and then the extra ones.
     static JsonSettings Preset(JsonFormatting formatting, const JsonConverters& engineConverters,
                                const JsonConverters& extraConverters = {});
+
+    /// The type's own converter, else the first of the list that takes it, else null.
+    const JsonConverter* ConverterFor(const TypeInfo& type) const;
+    /// The members that are written and read. A class that no module declares raises `JsonError`.
+    std::vector<const MemberInfo*> MembersOf(const TypeInfo& type) const;
+    /// The key of a member or of a dictionary's entry.
+    std::string KeyFor(std::string_view name) const;
 };
 
 }  // namespace Quorvel

@@ -35,6 +35,11 @@ double ToDouble(const Json& token);
 /// In the shortest form that reads back the same. What JSON has no number for is "NaN", "Infinity" or "-Infinity".
 Json FromFloat(float value);
 Json FromDouble(double value);
+/// Whether it is one of those three texts.
+bool IsNonFinite(const Json& token);
+
+/// Raises the `JsonError` for a token that is no value of that type.
+[[noreturn]] void ThrowUnexpected(const Json& token, std::string_view typeName);
 
 /// Within a `catch`: raises the `FormatError` "Error parsing NAME from 'VALUE'" with the caught error nested in it.
 [[noreturn]] void ThrowParsingError(std::string_view typeName, const Json& token);

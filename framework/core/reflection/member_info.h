@@ -22,9 +22,6 @@ struct JsonRequiredAttribute {};
 /// On the constructor through which JSON is read: each parameter takes the key of its name.
 struct JsonConstructorAttribute {};
 
-/// On an enumeration whose members are bits.
-struct FlagsAttribute {};
-
 /// A field, or a property: a getter and perhaps a setter.
 struct MemberInfo {
     std::string name;

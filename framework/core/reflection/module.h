@@ -53,7 +53,7 @@ public:
         return Class<T>(fullName);
     }
 
-    /// Needed only to mark an enumeration, or to name it or a member otherwise than C++ does.
+    /// Needed only to name an enumeration, or a member of it, otherwise than C++ does.
     template <class T>
     EnumBuilder<T> Enum(std::string_view fullName) {
         return EnumBuilder<T>(Add(TypeOf<T>::Raw(), fullName));
@@ -74,9 +74,10 @@ private:
 
 namespace Detail {
 
+void ReserveTypeName(const TypeInfo& type, std::string_view fullName);
 MemberInfo& AddMember(TypeInfo& owner, std::string_view name, const TypeInfo& type, Attributes marks);
 void AddConstructor(TypeInfo& owner, ConstructorInfo constructor, const std::vector<const TypeInfo*>& parameterTypes);
-void RenameEnumerator(TypeInfo& type, int64_t value, std::string_view name);
+void RenameEnumerator(TypeInfo& type, int64_t value, const char* name);
 
 template <class T>
 void DescribeTemplate(TypeInfo&, T*) {}
@@ -190,14 +191,9 @@ class EnumBuilder {
 public:
     explicit EnumBuilder(TypeInfo& type) : _type(type) {}
 
-    EnumBuilder& Mark(std::any attribute) {
-        _type.attributes.push_back(std::move(attribute));
-        return *this;
-    }
-
-    /// For a stored name that is no C++ identifier, or an enumeration that Boost.Describe does not know.
-    EnumBuilder& Member(T member, std::string_view storedName) {
-        Detail::RenameEnumerator(_type, static_cast<int64_t>(member), storedName);
+    /// For a stored name that is no C++ identifier. It is kept, not copied: give a literal.
+    EnumBuilder& Member(T member, const char* storedName) {
+        Detail::RenameEnumerator(_type, Enums::ToIntegral(member), storedName);
         return *this;
     }
 

@@ -1,7 +1,9 @@
 // A value whose type is known only at run time. Copies of an `Object` stand for the same value.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <typeinfo>
 #include <utility>
 
@@ -43,6 +45,8 @@ public:
     }
 
     static Object At(const TypeInfo& type, const void* address);
+    /// An integer or enumeration of that type, from the low bits.
+    static Object FromInteger(const TypeInfo& type, int64_t integer);
 
     explicit operator bool() const { return _value != nullptr; }
     /// Raises `NullError` without a value.
@@ -70,6 +74,13 @@ public:
 
     /// The same value, put into or taken out of a pointer or optional as `type` needs. No value gives the type's zero.
     Object ConvertTo(const TypeInfo& type) const;
+
+    /// Of an integer or enumeration.
+    int64_t ToInteger() const;
+    /// The elements of a list or set, the keys and values of a dictionary in turn, or what a nullable holds.
+    std::vector<Object> Contents() const;
+    /// Appends to a list or set, enters under the key of a dictionary, or sets what a nullable holds.
+    void Add(const Object& element, const Object& key = {}) const;
 
     /// What a pointer or optional holds, which may be no value. Any other value is itself.
     Object Unwrapped() const;

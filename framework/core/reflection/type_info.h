@@ -10,6 +10,7 @@
 
 namespace Quorvel {
 
+class EnumType;
 class Module;
 
 enum class TypeKind {
@@ -33,13 +34,12 @@ struct TypeOperations {
     Object (*create)() = nullptr;
     bool (*isZero)(const void* value) = nullptr;
 
-    /// Integers and enumerations, as their 64 bits.
+    /// Integers as their 64 bits, and enumerations as `EnumType` counts them.
     int64_t (*toInteger)(const void* value) = nullptr;
     void (*fromInteger)(void* value, int64_t integer) = nullptr;
 
-    /// The elements of a list or set, the keys and values of a dictionary in turn, or the target of a nullable.
+    /// Behind `Object::Contents` and `Object::Add`.
     void (*listContents)(const void* value, std::vector<Object>& contents) = nullptr;
-    /// Appends an element, enters it under the key of a dictionary, or sets the target of a nullable.
     void (*add)(void* value, const Object& element, const Object& key) = nullptr;
 };
 
@@ -48,11 +48,6 @@ public:
     struct Base {
         const TypeInfo* type;
         void* (*cast)(void* derived);
-    };
-
-    struct Enumerator {
-        std::string name;
-        int64_t value;
     };
 
     /// Finds or makes the description. Types that nobody has declared have one too, under their C++ names.
@@ -95,6 +90,8 @@ public:
     /// A plain pointer, which keeps nothing alive.
     bool isBorrowing = false;
     bool isUnsigned = false;
+    /// Stands for a template, not for a type made from it.
+    bool isGenericDefinition = false;
 
     /// The template that the type is made from, as the description of a `Generic`.
     const TypeInfo* genericDefinition = nullptr;
@@ -105,7 +102,8 @@ public:
     /// The public ones.
     std::vector<ConstructorInfo> constructors;
     std::vector<MethodInfo> methods;
-    std::vector<Enumerator> enumerators;
+    /// Of an enumeration: its members under their stored names.
+    std::shared_ptr<const EnumType> enumType;
     Attributes attributes;
     TypeOperations operations;
 };

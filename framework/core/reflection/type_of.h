@@ -7,9 +7,7 @@
 #include <optional>
 #include <set>
 
-#include <boost/describe/enumerators.hpp>
-#include <boost/mp11/algorithm.hpp>
-
+#include "framework/core/enums/enums.h"
 #include "framework/core/reflection/type_info.h"
 
 namespace Quorvel {
@@ -17,7 +15,12 @@ namespace Quorvel {
 /// Stands for a class template itself. Every list is a `Generic<std::vector>`, every set a `Generic<std::set>` and
 /// every dictionary a `Generic<std::map>`.
 template <template <class...> class Template>
-struct Generic {};
+struct Generic {
+    static void Describe(TypeInfo& type) {
+        type.isGenericDefinition = true;
+        type.genericDefinition = &type;
+    }
+};
 
 /// A class whose constructor without parameters is not public names this as a friend.
 struct TypeAccess {
@@ -80,23 +83,25 @@ concept Collection = std::same_as<T, std::vector<typename T::value_type>> || req
 
 void DescribeNumber(TypeInfo& type, TypeKind kind, size_t size, bool isUnsigned);
 void DescribeText(TypeInfo& type);
+void DescribeEnumMembers(TypeInfo& type, const EnumType& members);
 void DescribeContainer(TypeInfo& type, TypeKind kind, std::vector<const TypeInfo*> arguments);
 
 template <class T>
-void DescribeIntegerAccess(TypeInfo& type) {
+void DescribeInteger(TypeInfo& type) {
+    DescribeNumber(type, TypeKind::Integer, sizeof(T), std::is_unsigned_v<T>);
     type.operations.toInteger = [](const void* value) { return static_cast<int64_t>(ValueAt<T>(value)); };
     type.operations.fromInteger = [](void* value, int64_t integer) { ValueAt<T>(value) = static_cast<T>(integer); };
 }
 
 template <class T>
 void DescribeEnum(TypeInfo& type) {
-    type.kind = TypeKind::Enum;
-    type.isUnsigned = std::is_unsigned_v<std::underlying_type_t<T>>;
-    DescribeIntegerAccess<T>(type);
-    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
-        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
-            [&type](auto member) { type.enumerators.push_back({member.name, static_cast<int64_t>(member.value)}); });
+    if constexpr (DescribedEnumeration<T>) {
+        DescribeEnumMembers(type, Enums::TypeOf<T>());
+    } else {
+        DescribeEnumMembers(type, EnumType(type.name, FlagsEnumeration<T>, {}));
     }
+    type.operations.toInteger = [](const void* value) { return Enums::ToIntegral(ValueAt<T>(value)); };
+    type.operations.fromInteger = [](void* value, int64_t integer) { ValueAt<T>(value) = Enums::ToEnum<T>(integer); };
 }
 
 template <class T>
@@ -168,8 +173,7 @@ void DescribeKind(TypeInfo& type) {
     if constexpr (std::same_as<T, bool>) {
         DescribeNumber(type, TypeKind::Boolean, sizeof(T), false);
     } else if constexpr (std::integral<T>) {
-        DescribeNumber(type, TypeKind::Integer, sizeof(T), std::is_unsigned_v<T>);
-        DescribeIntegerAccess<T>(type);
+        DescribeInteger<T>(type);
     } else if constexpr (std::floating_point<T>) {
         DescribeNumber(type, std::same_as<T, float> ? TypeKind::Single : TypeKind::Double, sizeof(T), false);
     } else if constexpr (std::same_as<T, std::string>) {
