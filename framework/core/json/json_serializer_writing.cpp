@@ -42,7 +42,9 @@ private:
 
     Json WriteNested(const Object& value, const TypeInfo& declared) {
         const TypeInfo& type = value.Type();
-        const auto isValue = [&](const Object& open) { return open.Address() == value.Address() && open.Type() == type; };
+        const auto isValue = [&](const Object& open) {
+            return open.Address() == value.Address() && open.Type() == type;
+        };
         if (std::ranges::any_of(_open, isValue))
             throw JsonError(fmt::format("Self referencing loop detected with type '{}'.", type.fullName));
         // One level is left for the array that a converter may write.

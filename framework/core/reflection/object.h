@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "framework/core/quorvel.h"
 
@@ -80,7 +80,8 @@ public:
     /// The elements of a list or set, the keys and values of a dictionary in turn, or what a nullable holds.
     std::vector<Object> Contents() const;
     /// Appends to a list or set, enters under the key of a dictionary, or sets what a nullable holds.
-    void Add(const Object& element, const Object& key = {}) const;
+    void Add(const Object& element) const { Add(element, Object()); }
+    void Add(const Object& element, const Object& key) const;
 
     /// What a pointer or optional holds, which may be no value. Any other value is itself.
     Object Unwrapped() const;

@@ -8,7 +8,9 @@
 namespace Quorvel {
 
 IgnoreCaseMap<const TypeInfo*> Detail::MapClassesByName(const TypeInfo& base) {
-    const auto isDerived = [&base](const TypeInfo& type) { return ReflectionExtensions::IsConcreteClassOf(type, base); };
+    const auto isDerived = [&base](const TypeInfo& type) {
+        return ReflectionExtensions::IsConcreteClassOf(type, base);
+    };
     IgnoreCaseMap<const TypeInfo*> classes;
     for (const TypeInfo* type : Types::EnumerateAll(isDerived)) {
         if (!classes.emplace(type->name, type).second)
