@@ -11,10 +11,9 @@
 
 namespace Quorvel {
 
-EnumType::EnumType(std::string name, bool isFlags, const std::vector<Member>& members)
-    : _name(std::move(name)), _isFlags(isFlags) {
-    for (const Member& member : members)
-        _members.insert(std::ranges::upper_bound(_members, member.value, {}, &Member::value), member);
+EnumType::EnumType(std::string name, bool isFlags, std::vector<Member> members)
+    : _name(std::move(name)), _isFlags(isFlags), _members(std::move(members)) {
+    std::ranges::stable_sort(_members, {}, &Member::value);
 }
 
 bool EnumType::IsDefined(int64_t value) const {

@@ -31,7 +31,7 @@ public:
         int64_t value;
     };
 
-    EnumType(std::string name, bool isFlags, const std::vector<Member>& members);
+    EnumType(std::string name, bool isFlags, std::vector<Member> members);
 
     /// Without namespaces.
     const std::string& Name() const { return _name; }
