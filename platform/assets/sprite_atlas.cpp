@@ -1,8 +1,9 @@
 #include "platform/assets/sprite_atlas.h"
 
+#include <fmt/format.h>
+
 #include "platform/assets/content_node.h"
 #include "platform/device/screen.h"
-#include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 
 namespace Platform {
@@ -11,12 +12,6 @@ namespace {
 /// The half-size pages have a pixel for each of a screen 960 high, take a quarter of the memory, and stay sharp on a
 /// screen up to this height.
 constexpr int TallestScreenForHalfSize = 1100;
-
-TexturePtr MakePage(const std::filesystem::path& folder, size_t index, Vector2Int size) {
-    const bool half = Screen::Height() <= TallestScreenForHalfSize;
-    return std::make_shared<Texture>(folder / fmt::format("{}{}.png", index, half ? "_half" : ""),
-                                     half ? size / 2 : size, TextureOptions{.mipmaps = true});
-}
 
 Sprite ReadSprite(const ContentNode& node, TexturePtr page, Vector2 pageSize) {
     const Vector2 topLeft = node["topLeft"].Vector();
@@ -37,14 +32,18 @@ Sprite ReadSprite(const ContentNode& node, TexturePtr page, Vector2 pageSize) {
 Asset<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& file) {
     const auto atlas = std::make_shared<SpriteAtlas>();
     atlas->_name = file.stem();
+    atlas->_pageFolder = file.parent_path() / file.stem();
     ReadContent(file, [&](const ContentNode& root) {
         for (const ContentNode& page : root["pages"].Items()) {
             const Vector2 size = page["size"].Vector();
-            atlas->_pages.push_back(MakePage(file.parent_path() / file.stem(), atlas->_pages.size(), size));
+            const auto texture = std::make_shared<Texture>(Image(), TextureOptions{.mipmaps = true});
+            atlas->_pages.push_back({texture, size});
             for (const ContentNode& sprite : page["sprites"].Members())
-                atlas->_sprites.push_back(ReadSprite(sprite, atlas->_pages.back(), size));
+                atlas->_sprites.push_back(ReadSprite(sprite, texture, size));
         }
     });
+    atlas->FitPagesToScreen();
+    atlas->_screenChanged = Screen::Changed().Subscribe([&self = *atlas] { self.FitPagesToScreen(); });
     return atlas;
 }
 
@@ -55,8 +54,17 @@ std::vector<Sprite> SpriteAtlas::CopySprites() const {
 }
 
 void SpriteAtlas::Preload() const {
-    if (!Graphics::IsAvailable()) return;
-    for (const auto& page : _pages) page->Preload();
+    for (const Page& page : _pages) page.texture->Preload();
+}
+
+void SpriteAtlas::FitPagesToScreen() const {
+    const bool half = Screen::Height() <= TallestScreenForHalfSize;
+    for (size_t i = 0; i < _pages.size(); ++i) {
+        const auto& [texture, fullSize] = _pages[i];
+        const Vector2Int size = half ? fullSize / 2 : fullSize;
+        if (texture->Size() != size)
+            texture->SetFile(_pageFolder / fmt::format("{}{}.png", i, half ? "_half" : ""), size);
+    }
 }
 
 }  // namespace Platform

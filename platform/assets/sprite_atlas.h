@@ -1,4 +1,5 @@
-// The sprites of one folder of content/art/, packed onto pages by the build. A page is read when it is first drawn.
+// The sprites of one folder of content/art/, packed onto pages by the build. A page is read when it is first drawn,
+// at full or half size as the height of the screen calls for.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/render/sprite.h"
+#include "platform/runtime/connection.h"
 
 namespace Platform {
 
@@ -31,9 +33,18 @@ public:
     void Preload() const;
 
 private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        Vector2Int fullSize{0, 0};
+    };
+
+    void FitPagesToScreen() const;
+
     std::string _name;
-    std::vector<std::shared_ptr<Texture>> _pages;
+    std::filesystem::path _pageFolder;
+    std::vector<Page> _pages;
     std::vector<Sprite> _sprites;
+    Connection _screenChanged;
 };
 
 }  // namespace Platform

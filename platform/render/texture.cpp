@@ -32,6 +32,12 @@ void Texture::SetPixels(Image image) {
     _uploaded.reset();
 }
 
+void Texture::SetFile(std::filesystem::path file, Vector2Int size) {
+    SetPixels({});
+    _file = std::move(file);
+    _size = size;
+}
+
 void Texture::Paste(const Image& patch, Vector2Int topLeft) {
     if (!_file.empty()) SetPixels(ReadPixels());
     _image.Paste(patch, topLeft);

@@ -39,6 +39,8 @@ public:
     virtual Image ReadPixels() const;
     /// Replaces the whole picture, and its size.
     void SetPixels(Image image);
+    /// The same from a PNG file of that size, which is read when it is next drawn.
+    void SetFile(std::filesystem::path file, Vector2Int size);
     /// Replaces a block of the picture.
     void Paste(const Image& patch, Vector2Int topLeft);
 
