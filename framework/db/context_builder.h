@@ -1,13 +1,11 @@
 // Where the definition database comes from.
 #pragma once
 
+#include "framework/core/async/progress_async.h"
 #include "framework/db/db_context.h"
 #include "platform/runtime/task.h"
 
 namespace Quorvel {
-
-template <class T>
-class IProgressAsync;
 
 class IContextBuilder {
 public:

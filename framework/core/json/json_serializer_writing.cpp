@@ -42,10 +42,7 @@ private:
 
     Json WriteNested(const Object& value, const TypeInfo& declared) {
         const TypeInfo& type = value.Type();
-        const auto isValue = [&](const Object& open) {
-            return open.Address() == value.Address() && open.Type() == type;
-        };
-        if (std::ranges::any_of(_open, isValue))
+        if (std::ranges::count(_open, value) > 0)
             throw JsonError(fmt::format("Self referencing loop detected with type '{}'.", type.fullName));
         // One level is left for the array that a converter may write.
         if (std::ssize(_open) + 1 >= MaxDepth) throw JsonError("The value is nested too deeply to be read back.");

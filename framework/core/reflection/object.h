@@ -49,6 +49,8 @@ public:
     static Object FromInteger(const TypeInfo& type, int64_t integer);
 
     explicit operator bool() const { return _value != nullptr; }
+    /// Whether the two stand for the very same value.
+    bool operator==(const Object&) const = default;
     /// Raises `NullError` without a value.
     const TypeInfo& Type() const;
     void* Address() const { return _value.get(); }
