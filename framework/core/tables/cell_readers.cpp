@@ -44,14 +44,6 @@ Interval GetInterval(const IRawTableRow& row, std::string_view columnName,
     return {ends.front(), ends.back()};
 }
 
-Object GetEnumObject(const IRawTableRow& row, std::string_view columnName, const TypeInfo& type) {
-    std::vector<EnumType::Member> members;
-    for (const auto& [name, value] : type.enumerators) members.push_back({name, static_cast<uint32_t>(value)});
-    const Object result = type.Create();
-    type.operations.fromInteger(result.Address(), GetEnum(row, columnName, EnumType(type.name, false, members)));
-    return result;
-}
-
 }  // namespace
 
 std::string GetString(const IRawTableRow& row, std::string_view columnName, std::optional<std::string> defaultVal) {
@@ -135,7 +127,8 @@ Object GetValue(const IRawTableRow& row, std::string_view columnName, const Type
     if (valueType.id == typeid(BigInteger)) return Object::Box(GetBigInteger(row, columnName));
     if (valueType.id == typeid(Range)) return Object::Box(GetRange(row, columnName));
     if (valueType.id == typeid(RangeF)) return Object::Box(GetRangeF(row, columnName));
-    if (valueType.Is(TypeKind::Enum)) return GetEnumObject(row, columnName, valueType);
+    if (valueType.Is(TypeKind::Enum))
+        return Object::FromInteger(valueType, GetEnum(row, columnName, *valueType.enumType));
     throw row.MakeError("Type '" + valueType.fullName + "' is not supported!");
 }
 
