@@ -1,10 +1,8 @@
 #include "framework/db/storage/json_ctx_builder.h"
 
-#include "framework/assets/asset_provider.h"
 #include "framework/core/json/json_serializer.h"
 #include "framework/db/storage/db_storage_config.h"
 #include "framework/db/storage/json_db_collection.h"
-#include "platform/assets/text_asset.h"
 
 namespace Quorvel {
 namespace {

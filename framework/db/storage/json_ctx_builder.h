@@ -1,16 +1,11 @@
 // Builds the definition database from the JSON tables of the asset catalog.
 #pragma once
 
+#include "framework/assets/asset_provider.h"
 #include "framework/db/context_builder.h"
-#include "platform/container/contracts.h"
-
-namespace Platform {
-struct TextAsset;
-}
+#include "platform/assets/text_asset.h"
 
 namespace Quorvel {
-
-class IAssetProvider;
 
 class JsonCtxBuilder final : public IContextBuilder, public Tracked {
 public:
