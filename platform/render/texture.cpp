@@ -41,6 +41,7 @@ void Texture::SetFile(std::filesystem::path file, Vector2Int size) {
 void Texture::Paste(const Image& patch, Vector2Int topLeft) {
     if (!_file.empty()) SetPixels(ReadPixels());
     _image.Paste(patch, topLeft);
+    if (_options.mipmaps) _uploaded.reset();
     if (IsUploaded()) _uploaded->Paste(patch, topLeft);
 }
 

@@ -20,6 +20,7 @@ public:
     bool IsValid() const { return _id != 0; }
 
     void Bind() const;
+    /// Leaves the mipmaps as they were.
     void Paste(Image patch, Vector2Int topLeft);
 
     /// The framebuffer that draws into it.
@@ -32,7 +33,6 @@ private:
     void Release();
 
     Vector2Int _size;
-    bool _hasMipmaps;
     uint32_t _id = 0;
     uint32_t _framebuffer = 0;
     Connection _onClosing;
