@@ -1,11 +1,13 @@
 #include "framework/assets/assets_module.h"
 
+#include "framework/assets/cache/models_cache_service.h"
 #include "framework/assets/catalog_asset_provider.h"
 
 namespace Quorvel::AssetsModuleExtensions {
 
 Container& InstallAssetsModule(Container& container) {
     container.Bind<CatalogAssetProvider>().AsInterfaces();
+    container.Bind<ModelsCacheService>().AsInterfaces();
     return container;
 }
 
