@@ -29,6 +29,10 @@ std::string KeyOfFile(const fs::path& file, const fs::path& root) {
     return KeyOf(file.lexically_relative(root).replace_extension().native());
 }
 
+bool CarriesLabel(std::string_view fileKey, std::string_view labelKey) {
+    return fileKey.substr(0, fileKey.rfind('/')).ends_with(labelKey);
+}
+
 }  // namespace
 
 AssetCatalog::AnyAsset AssetCatalog::Entry::Fetch() {
@@ -93,7 +97,7 @@ std::vector<AssetCatalog::Entry*> AssetCatalog::Labelled(std::type_index type, s
     const std::string folder = KeyOf(label);
     std::vector<Entry*> entries;
     for (Entry& entry : _shelves[type].files) {
-        if (entry.key.substr(0, entry.key.rfind('/')).ends_with(folder)) entries.push_back(&entry);
+        if (CarriesLabel(entry.key, folder)) entries.push_back(&entry);
     }
     return entries;
 }
@@ -103,8 +107,10 @@ bool AssetCatalog::Knows(std::string_view address) const {
     const fs::path root = AssetFolder::Root();
     return Templates::Find(address) ||
            std::ranges::any_of(_shelves, [&](const auto& shelf) { return shelf.second.made.contains(key); }) ||
-           std::ranges::any_of(AssetFolder::List("", ""),
-                               [&](const fs::path& file) { return KeyOfFile(file, root).ends_with(key); });
+           std::ranges::any_of(AssetFolder::List("", ""), [&](const fs::path& file) {
+               const std::string fileKey = KeyOfFile(file, root);
+               return fileKey.ends_with(key) || CarriesLabel(fileKey, key);
+           });
 }
 
 CatalogHandle AssetCatalog::NewHandle() {

@@ -61,13 +61,13 @@ void DrawCylinder(Vector3 center, Vector3 axisX, Vector3 axisZ, float radius, fl
 
     const Vector3 rise = glm::cross(axisZ, axisX) * height;
     DrawCircle(center + rise, axisX, axisZ, radius, sides, color);
-    for (const Vector3 foot : ArcPoints(center, axisX, axisZ, radius, 0, FullTurn, sides)) {
+    for (const Vector3& foot : ArcPoints(center, axisX, axisZ, radius, 0, FullTurn, sides)) {
         DrawLine(foot, foot + rise, color);
     }
 }
 
 void DrawPoint(Vector3 position, Color color, float size) {
-    for (const Vector3 axis : {Forward, -Up, Right})
+    for (const Vector3& axis : {Forward, -Up, Right})
         DrawLine(position - axis * size / 2.0f, position + axis * size / 2.0f, color);
 }
 
