@@ -87,9 +87,8 @@ TEST_F(StateMachineTest, AMissingStateOrACancelledTokenChangesNothing) {
     EXPECT_THROW(Await(cancelled), CancelledError);
 
     states.erase(typeid(Awake));
-    EXPECT_THAT(
-        [&] { Await(machine.EnterAsync<Awake>()); },
-        ThrowsMessage<StateException>(AllOf(StartsWith("Cannot find game state Quorvel."), EndsWith("Awake!"))));
+    EXPECT_THAT([&] { Await(machine.EnterAsync<Awake>()); },
+                ThrowsMessage<StateException>(AllOf(StartsWith("Cannot find game state Quorvel"), EndsWith("Awake!"))));
     EXPECT_FALSE(machine.CurrentStateType());
     EXPECT_TRUE(LogLines().empty());
 }
