@@ -5,6 +5,8 @@
 
 #include <utf8.h>
 
+#include "platform/runtime/html_color.h"
+
 namespace Platform {
 namespace {
 
@@ -31,18 +33,6 @@ std::optional<Tag> ReadTag(std::string_view text) {
     return Tag{body.substr(0, equals), equals == std::string_view::npos ? "" : body.substr(equals + 1), end + 1};
 }
 
-std::optional<Color> ReadColor(std::string_view value) {
-    constexpr size_t RgbLength = std::string_view("#RRGGBB").size();
-    constexpr size_t RgbaLength = std::string_view("#RRGGBBAA").size();
-    if (!value.starts_with('#') || (value.size() != RgbLength && value.size() != RgbaLength)) return std::nullopt;
-
-    unsigned number = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data() + 1, end, number, 16).ptr != end) return std::nullopt;
-    if (value.size() == RgbLength) return Color::Rgb(number);
-    return Color::Rgb(number >> 8U, static_cast<float>(number & 0xFFU) / 255);
-}
-
 std::optional<float> ReadScale(std::string_view value, float size) {
     float number = 0;
     std::from_chars(value.data(), value.data() + value.size(), number);
@@ -58,7 +48,7 @@ public:
 
     void Apply(const Tag& tag) {
         if (tag.name == "color") {
-            const auto color = ReadColor(tag.value);
+            const auto color = ParseHtmlColor(tag.value);
             _colors.push_back(color ? color : _colors.back());
         } else if (tag.name == "size") {
             _scales.push_back(ReadScale(tag.value, _size).value_or(_scales.back()));

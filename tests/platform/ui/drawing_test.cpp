@@ -9,7 +9,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/graphics/sprite_image.h"
-#include "tests/platform/ui/canvas_fixture.h"
+#include "tests/support/canvas_fixture.h"
 #include "tests/support/pixel_test.h"
 
 namespace Platform::Testing {

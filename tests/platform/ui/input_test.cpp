@@ -7,7 +7,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/input/ui_input.h"
-#include "tests/platform/ui/canvas_fixture.h"
+#include "tests/support/canvas_fixture.h"
 
 namespace Platform::Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/layout/layout_group.h"
 #include "platform/ui/layout/text_fitter.h"
 #include "platform/ui/ui_tweens.h"
-#include "tests/platform/ui/canvas_fixture.h"
+#include "tests/support/canvas_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace Platform::Testing {
