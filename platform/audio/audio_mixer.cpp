@@ -25,6 +25,7 @@ void AudioMixer::SetParameter(std::string_view name, float decibels) {
 }
 
 float AudioMixer::Gain(MixerGroup group) const {
+    if (Engine::Current().IsSuspended()) return 0;
     constexpr float DecibelsPerDecade = 20;
     const float decibels = _decibels[static_cast<size_t>(group)];
     return decibels > Silence ? std::pow(10.0f, decibels / DecibelsPerDecade) : 0;

@@ -20,7 +20,7 @@ public:
     float Parameter(std::string_view name) const;
     void SetParameter(std::string_view name, float decibels);
 
-    /// The factor on the group's samples.
+    /// The factor on the group's samples: 0 while the game is suspended.
     float Gain(MixerGroup group) const;
 
 private:

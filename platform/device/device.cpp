@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/device/input.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/errors.h"
 
@@ -72,6 +73,18 @@ bool IsOnline() {
 
 void SetOnline(bool online) {
     GetFacts().online = online;
+}
+
+void SetInBackground(bool inBackground) {
+    Engine& engine = Engine::Current();
+    if (inBackground) {
+        Input::CancelPointer();
+        engine.SetFocused(false);
+        engine.SetPaused(true);
+    } else {
+        engine.SetPaused(false);
+        engine.SetFocused(true);
+    }
 }
 
 bool IsLockstep() {

@@ -24,6 +24,9 @@ std::filesystem::path DefaultDataFolder();
 bool IsOnline();
 void SetOnline(bool online);
 
+/// Does what a phone does when the player leaves the game or comes back: pause and focus, in their order.
+void SetInBackground(bool inBackground);
+
 /// In lockstep a frame waits for the work that other threads and the network owe it, so that a run repeats exactly.
 /// At first it is on under a virtual clock, and off under any other.
 bool IsLockstep();

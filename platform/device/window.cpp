@@ -1,8 +1,13 @@
 #include "platform/device/window.h"
 
+#include <vector>
+
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/device/screen.h"
+#include "platform/render/image.h"
 #include "platform/runtime/errors.h"
 
 namespace Platform {
@@ -18,11 +23,28 @@ constexpr int ChannelBits = 8;
     throw IoError(what + ": " + SDL_GetError());
 }
 
+/// Left to choose, SDL would give a machine with no display an invisible window.
+const char* DesktopDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 Vector2Int SizeForDisplay() {
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return Screen::DefaultSize;
     const Vector2Int room = Vector2Int(Vector2(bounds.w, bounds.h) * ShareOfDisplay) / Shape;
     return glm::max(Shape * std::min(room.x, room.y), SmallestSize);
+}
+
+/// Graphics drivers do not free all that they hold when they are unloaded, so each new window would leak some more.
+void KeepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    Names names;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<Names*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 SDL_Window* Open(const WindowSettings& settings) {
@@ -53,8 +75,7 @@ struct Window::Video {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-        // The drivers are named, or a machine with no display would get an invisible window.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DesktopDrivers(),
                                 offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     }
@@ -71,6 +92,7 @@ Window::Window(const WindowSettings& settings)
     if (!_context) Fail("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
     SDL_StopTextInput();
+    KeepLibrariesLoaded();
 }
 
 Window::~Window() = default;
@@ -81,14 +103,13 @@ Vector2Int Window::PixelSize() const {
     return size;
 }
 
-void Window::SetIcon(Vector2Int size, std::span<const uint8_t> rgba) {
-    constexpr int PixelBytes = 4;
-    if (std::ssize(rgba) != size.x * size.y * PixelBytes) throw ArgumentError("The icon's size and pixels disagree.");
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size.x, size.y, PixelBytes * ChannelBits,
-                                           size.x * PixelBytes, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(_window.get(), icon);
-    SDL_FreeSurface(icon);
+void Window::SetIcon(const Image& icon) {
+    constexpr int PixelBytes = sizeof(Color32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(icon.Pixels().data()), icon.Width(), icon.Height(),
+                                           PixelBytes * ChannelBits, icon.Width() * PixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Swap() {

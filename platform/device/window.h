@@ -2,10 +2,8 @@
 // There is one at a time. It needs no engine, and must outlive whatever holds GL objects.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/runtime/date_time.h"
@@ -14,6 +12,8 @@
 struct SDL_Window;
 
 namespace Platform {
+
+class Image;
 
 struct WindowSettings {
     std::string title;
@@ -34,8 +34,7 @@ public:
     /// Of the default framebuffer, which has eight bits a colour and eight of stencil.
     Vector2Int PixelSize() const;
 
-    /// Rows from the top, four bytes a pixel, not premultiplied.
-    void SetIcon(Vector2Int size, std::span<const uint8_t> rgba);
+    void SetIcon(const Image& icon);
 
     /// Shows what has been drawn.
     void Swap();

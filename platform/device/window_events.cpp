@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/device/window.h"
@@ -27,20 +28,12 @@ void HandleButton(SDL_Window* window, const SDL_MouseButtonEvent& event) {
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
-    Engine& engine = Engine::Current();
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            Input::CancelPointer();
-            engine.SetFocused(false);
-            engine.SetPaused(true);
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: Device::SetInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            engine.SetPaused(false);
-            engine.SetFocused(true);
-            break;
+        case SDL_WINDOWEVENT_SHOWN: Device::SetInBackground(false); break;
         default: break;
     }
 }

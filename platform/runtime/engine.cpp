@@ -96,8 +96,8 @@ void Engine::Store(size_t slot, const std::type_info& type, std::shared_ptr<void
 
 void Engine::AdvanceTime() {
     const TimeSpan previousStart = std::exchange(_timing.frameStart, _clock.Steady());
-    _timing.unscaledDelta = _suspended ? 0 : std::min(ToSeconds(_timing.frameStart - previousStart), LongestFrame);
-    _timing.delta = _timing.unscaledDelta * _timing.scale;
+    _timing.unscaledDelta = std::min(ToSeconds(_timing.frameStart - previousStart), LongestFrame);
+    _timing.delta = _suspended ? 0 : _timing.unscaledDelta * _timing.scale;
     _timing.unscaledNow += _timing.unscaledDelta;
     _timing.now += _timing.delta;
     ++_timing.frame;

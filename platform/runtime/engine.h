@@ -100,8 +100,8 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 
-    /// While something covers the game, frames take no time and have only the phases `Input` and `Present`. A change
-    /// shows from the next frame on.
+    /// While something covers the game, scaled time stands still and frames have only the phases `Input` and
+    /// `Present`. A change shows from the next frame on.
     bool IsSuspended() const { return _suspended; }
     void SetSuspended(bool suspended) { _suspended = suspended; }
 

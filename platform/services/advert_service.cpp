@@ -55,7 +55,6 @@ void AdvertService::Appear(AdvertKind kind) {
     const double seconds = kind == AdvertKind::Rewarded ? RewardedSeconds : InterstitialSeconds;
     _showing = {kind, seconds, seconds};
     _appearedInFrame = Time::Frame();
-    _countedUpTo = Time::Real();
     Tell(kind, {What::Shown});
     ShowingChanged.Raise();
 }
@@ -66,11 +65,8 @@ void AdvertService::RunFrame() {
     if (engine.IsSuspended() && Input::IsBackHeld() && _showing->CanClose()) return Close();
     if (Time::Frame() >= _appearedInFrame + FramesOfNotice) engine.SetSuspended(true);
 
-    // Suspended frames have no length of their own. The clamp keeps time in the background from counting as watched.
-    const double now = Time::Real();
-    const double watched = std::min(now - std::exchange(_countedUpTo, now), Engine::LongestFrame);
     if (!_showing->IsFinished()) {
-        _showing->secondsLeft = std::max(_showing->secondsLeft - watched, 0.0);
+        _showing->secondsLeft = std::max(_showing->secondsLeft - Time::UnscaledDelta(), 0.0);
         if (_showing->IsFinished() && _showing->kind == AdvertKind::Rewarded) Tell(_showing->kind, {What::Finished});
     }
     ShowingChanged.Raise();

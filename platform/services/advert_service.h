@@ -90,7 +90,6 @@ private:
     std::set<AdvertKind> _loaded;
     std::optional<AdvertShowing> _showing;
     int64_t _appearedInFrame = 0;
-    double _countedUpTo = 0;
 };
 
 AdvertService& Adverts();

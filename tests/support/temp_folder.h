@@ -1,22 +1,10 @@
-// An empty folder that is removed, with all that is in it, when the test is over.
+// Gives tests `TempFolder` among their other helpers.
 #pragma once
 
-#include <filesystem>
+#include "platform/runtime/temp_folder.h"
 
 namespace Platform::Testing {
 
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
+using Platform::TempFolder;
 
 }  // namespace Platform::Testing

@@ -1,13 +1,13 @@
-#include "tests/support/temp_folder.h"
+#include "platform/runtime/temp_folder.h"
 
 #include <cstdlib>
 
 #include "platform/runtime/errors.h"
 
-namespace Platform::Testing {
+namespace Platform {
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "purrbit-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "purrbit-XXXXXX";
     if (!mkdtemp(pattern.data())) throw IoError("Cannot create " + pattern);
     _path = pattern;
 }
@@ -17,4 +17,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace Platform::Testing
+}  // namespace Platform

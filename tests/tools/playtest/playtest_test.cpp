@@ -1,0 +1,113 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/device/notification_center.h"
+#include "platform/device/recorded_apps.h"
+#include "platform/render/image.h"
+#include "platform/runtime/time.h"
+#include "platform/services/advert_service.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/controls/button.h"
+#include "tests/support/temp_folder.h"
+#include "tools/playtest/commands.h"
+
+namespace Purrbit {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+/// The game is one button in the top half of the screen, which opens a link.
+class PlaytestTest : public ::testing::Test {
+protected:
+    PlaytestTest() {
+        AddAllStateKeys(_playtest);
+        SceneObject& menu = SceneObject::Create("Menu");
+        menu.AddComponent<Canvas>();
+        auto& button = RectTransform::Create(menu, "btLink", {200, 200}, {0, 480}).Object().AddComponent<Button>();
+        button.Clicked.Subscribe(&button, [] { Apps().OpenUrl("https://example.com"); });
+    }
+
+    /// Answers what was printed.
+    std::string Play(const std::string& script) {
+        std::istringstream lines(script);
+        RunScript(lines, AllCommands(), _playtest);
+        return std::exchange(_output, {}).str();
+    }
+
+    void ExpectFailure(const std::string& script, const std::string& message) {
+        EXPECT_THAT([&] { Play(script); }, ThrowsMessage<PlaytestFailure>(HasSubstr(message)));
+    }
+
+    void ShowAdvert(AdvertKind kind) {
+        Adverts().Initialize({.kinds = {kind}});
+        Adverts().Cache(kind);
+        _playtest.RunFrames();
+        Adverts().Show(kind);
+    }
+
+    TempFolder _folder;
+    std::ostringstream _output;
+    Playtest _playtest{{.app = {.dataFolder = _folder.Path()}}, _output};
+};
+
+TEST_F(PlaytestTest, TapsCountFromTheTopLeftAndLinksArePrinted) {
+    const std::string link = "{\"link\":\"https://example.com\"}\n";
+    EXPECT_EQ(Play("tap 0.5 0.75 # misses\n\nbuttons"), "[\"Menu/btLink\"]\n");
+    EXPECT_EQ(Play("tap 0.5 0.25\nclick \"btLink\""), link + link);
+}
+
+TEST_F(PlaytestTest, FailureNamesItsLineAndItsReason) {
+    ExpectFailure("wait 0\njump", "line 2: jump: There is no such command");
+    ExpectFailure("until errors", "Write: until KEY VALUE [SECONDS]");
+    ExpectFailure("back twice", "Write: back");
+    for (const char* word : {"soon", "-1", "nan", "1s"}) ExpectFailure(fmt::format("wait {}", word), "not a number");
+    ExpectFailure("tap 100 200", "not a number from 0 to 1");
+    ExpectFailure("expect mood good", "no key 'mood'");
+    ExpectFailure("until timeScale 0 1", "timeScale is 1.0");
+    ExpectFailure("click btMissing", "missing, hidden or covered");
+    ExpectFailure("pause\nback", "background");
+}
+
+TEST_F(PlaytestTest, ErrorsAreCountedUnlessTolerated) {
+    _playtest.Tolerate([](const LogEntry& entry) { return entry.message == "normal"; });
+    Log::Error("normal");
+    Log::Warning("mild");
+    Log::Error("grave");
+    Time::SetScale(0.1f);
+    Play("expect errors 1\nexpect timeScale 0.1");
+}
+
+TEST_F(PlaytestTest, BackgroundHasNoFramesButNotificationsFallDue) {
+    Notifications().RegisterChannel({.id = "default"});
+    Notifications().Send({"Meow", "Come back", Time::LocalNow() + 1h}, "default");
+    EXPECT_EQ(Play("pause\nwait 10\nskip 3600"), "{\"notification\":\"Meow: Come back\"}\n");
+    EXPECT_THAT(Play("resume\nwait 0.5\nmeasure"), HasSubstr("{\"frames\":30,"));
+    EXPECT_THAT(Play("measure"), HasSubstr("{\"frames\":0,"));
+}
+
+TEST_F(PlaytestTest, GameThatAsksToQuitIsClosed) {
+    Engine& engine = Engine::Current();
+    const Connection leave = engine.On(FramePhase::Update, [&] { engine.RequestQuit(); });
+    Play("until quit true\nwait 1");
+    EXPECT_TRUE(engine.IsPaused());
+    EXPECT_EQ(Time::Frame(), 1);
+}
+
+TEST_F(PlaytestTest, AdvertCoversTheGameUntilItsButtonIsClicked) {
+    ShowAdvert(AdvertKind::Interstitial);
+    const auto shot = _folder / "advert.png";
+    EXPECT_EQ(Play("until advert true\nwait 1\nbuttons\nshot " + shot.string()), "[]\n");
+    EXPECT_NE(Image::LoadPng(shot).At(270, 480), Image::LoadPng(shot).At(0, 0));
+    EXPECT_EQ(Play("wait 2.1\nbuttons"), "[\"Advert/Panel/btCloseAdvert\"]\n");
+    EXPECT_EQ(Play("click btCloseAdvert\nexpect advert false\nbuttons"), "[\"Menu/btLink\"]\n");
+
+    ShowAdvert(AdvertKind::Rewarded);
+    Play("until advert true\nclick btCloseAdvert\nexpect advert false\nexpect errors 0");
+}
+
+}  // namespace
+}  // namespace Purrbit

@@ -1,0 +1,17 @@
+#include "tools/playtest/commands.h"
+
+namespace Purrbit {
+
+Commands AllCommands() {
+    Commands all;
+    for (const Commands& family : {PlayerCommands(), ObserverCommands()}) {
+        all.insert(all.end(), family.begin(), family.end());
+    }
+    return all;
+}
+
+void AddAllStateKeys(Playtest& playtest) {
+    AddEngineStateKeys(playtest);
+}
+
+}  // namespace Purrbit

@@ -1,0 +1,18 @@
+// All that playtest can do and see. Each family has a source of its own, and joins in commands.cpp.
+#pragma once
+
+#include "tools/playtest/script.h"
+
+namespace Purrbit {
+
+Commands AllCommands();
+/// Teaches it the keys of `state`, and which error lines normal play causes.
+void AddAllStateKeys(Playtest& playtest);
+
+/// Time, pointer, back key and lifecycle.
+Commands PlayerCommands();
+/// Checking the state and printing it, pictures and figures.
+Commands ObserverCommands();
+void AddEngineStateKeys(Playtest& playtest);
+
+}  // namespace Purrbit
