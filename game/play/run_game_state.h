@@ -23,21 +23,15 @@ class PlanetChangeControl;
 
 class RunGameState final : public Tracked, public IGameState, public IEnterState {
 public:
-    RunGameState(IScreenManager& screens, PlanetChangeControl& planetChange, GameControl& gameControl,
-                 Keyed<Camera, GameCameraType::RunGame> camera, Keyed<ISceneRootObject, SceneType::RunGame> sceneRoot,
-                 BuyPlanetController& buyPlanet, CharacterSkinControl& skinControl);
+    RunGameState(Keyed<Camera, GameCameraType::RunGame> camera, Keyed<ISceneRootObject, SceneType::RunGame> sceneRoot)
+        : _camera(camera), _sceneRoot(sceneRoot) {}
 
     Task<> OnEnterAsync(CancellationToken token) override;
     Task<> OnExitAsync(CancellationToken token) override;
 
 private:
-    IScreenManager& _screens;
-    PlanetChangeControl& _planetChange;
-    GameControl& _gameControl;
     Camera& _camera;
     ISceneRootObject& _sceneRoot;
-    BuyPlanetController& _buyPlanet;
-    CharacterSkinControl& _skinControl;
 };
 
 }  // namespace Purrbit

@@ -4,6 +4,7 @@
 #include "game/shell/purrbit.h"
 #include "platform/runtime/event.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace Platform {
 class SpriteRenderer;
@@ -48,6 +49,7 @@ private:
     GameControl* _gameControl = nullptr;
     bool _noMenu = true;
     RoutineHandle _fullAnimation;
+    Tween _turnAway;
 };
 
 }  // namespace Purrbit

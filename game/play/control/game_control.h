@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "game/play/tutorial/tutorial_part_types.h"
 #include "game/shell/scene_ids.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/task.h"
 #include "platform/scene/component.h"
 #include "platform/tween/curve.h"
+#include "platform/tween/tween.h"
 
 namespace Platform {
 class Animator;
@@ -82,6 +84,7 @@ public:
         /// Holds the scoring line and the removal zone, and is mirrored for a backward level.
         SceneObject& enemySystemSceneObject;
         SceneObject& planetTransform;
+        /// Both pictures are on objects of their own, which turn with the planet but never go back to 0.
         SpriteRenderer& planetSpriteRenderer;
         /// Slides in while the planet slides out, and then hands its place back.
         SceneObject& planetDublicateTransform;
@@ -106,14 +109,14 @@ public:
     /// The player has jumped, or boosted, while that hint was open.
     Event<> OneTapClose;
     Event<> TwoTapClose;
-    /// At every death.
+    /// The finger is no longer wanted: at every death, and on the way to the menu.
     Event<> CloseTouch;
     Event<> TutorialEnd;
     Event<> OnPause;
     /// True asks for the one-tap finger, false for the two-tap one.
     Event<bool> OnOpenTutorialPartInfo;
     Event<TutorialPartTypes> OnOpenTutorialPartInfoWithText;
-    /// Called, if set, at a death and at the end of a level.
+    /// Called, if set, at a death, at the end of a level and on the way to the menu.
     std::function<void()> ClearTutorialText;
 
     explicit GameControl(References references) : _scene(std::move(references)) {}
@@ -127,6 +130,8 @@ public:
 
     GameUIState UIState() const { return _uiState; }
     float PlanetSpeed() const { return _planetSpeed; }
+    /// 1, or -1 at a negative speed.
+    float Direction() const { return _planetSpeed < 0 ? -1.0f : 1.0f; }
     /// How far the planet has turned since the level began.
     float PlanetAngle() const { return _planetAngle; }
     /// The cat is in the air after a tap. A trampoline or a bounce does not count.
@@ -184,12 +189,12 @@ private:
     // game_control.cpp
     void Start() override;
     void Update() override;
+    void TurnPlanet();
     void SetUIState(GameUIState state);
     void UpdateLevelText();
+    void StartSpawning();
     void SetLevelDisplayActive(bool active);
     bool IsPlaying() const;
-    /// 1, or -1 at a negative speed.
-    float Direction() const { return _planetSpeed < 0 ? -1.0f : 1.0f; }
     Vector3 MirrorScale() const { return {Direction(), 1, 1}; }
     void FaceLevel();
     /// Counted from 1.
@@ -200,9 +205,11 @@ private:
     Routine SpawnLevel();
     void ResetForLevel();
     void SetDirection();
+    /// That of the running level, even while the planet stands.
+    float LevelDirection() const { return _planetSpeedBoost < 0 ? -1.0f : 1.0f; }
     Routine SpawnTrajectories();
-    Wait UntilAngle(float absoluteAngle, float direction);
-    SceneObject& Spawn(const Template& source, float direction);
+    Wait UntilAngle(float absoluteAngle) const;
+    SceneObject& Spawn(const Template& source);
     void ClearLevel();
 
     // game_control_pickups.cpp
@@ -227,12 +234,15 @@ private:
     bool IsFalling() const;
     bool IsTutorialComplete() const;
     void HideHints();
+    void CloseTutorial();
 
     // game_control_scoring.cpp
-    void SubscribeToPoints(SceneObject& enemy);
+    void SubscribeToPoints(SceneObject& object);
     void Progress();
     void CountPoint();
+    /// Does what had to wait while the run was not in `Play`.
     void CatchUp();
+    void SlideIfDue();
     void CompleteLevel();
     void SaveCompletedTutorial();
     Routine OpenStartMenuLastLevel();
@@ -246,6 +256,7 @@ private:
     /// `side` is where the planet goes: 1 for the right, -1 for the left.
     void PlacePlanets(float side, float progress);
     void EndSlide();
+    void NewRestartLevel();
     Routine CharacterMover();
     Routine ShowCheckPoint();
     Task<> ResumeAfterCheckPointAsync();
@@ -254,7 +265,10 @@ private:
     void Death(SceneObject& killer, EnemysNames kind);
     void PlayDeathAnimation(SceneObject& killer, EnemysNames kind);
     void CheckDeath();
+    void OfferRevival();
+    void OfferRestart();
     void SkipToSaveLevel();
+    void LeaveLevel();
     void OpenMenuCor();
     /// Answers false when the cat had its normal look already.
     bool RestoreCat();
@@ -300,7 +314,7 @@ private:
     /// This jump has begun its landing animation.
     bool _triggerJumpAnim = false;
     /// In real time.
-    double _startJumpTime = 0;
+    double _startJumpTime = std::numeric_limits<double>::lowest();
     RoutineHandle _planetBost;
     TutorEnum _tutorEnum = TutorEnum::None;
 
@@ -318,9 +332,9 @@ private:
     bool _returnNoZeroLevel = false;
 
     bool _death = false;
-    /// The cat has its normal look, or is puffing in to it.
+    /// The cat has its normal look.
     bool _standartScale = true;
-    bool _standartScaleA = false;
+    Tween _puffIn;
 };
 
 }  // namespace Purrbit
