@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/client/game_states/game_state.h"
+#include "game/shell/purrbit.h"
 #include "game/shell/scene_ids.h"
 #include "platform/container/contracts.h"
 

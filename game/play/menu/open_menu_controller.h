@@ -1,6 +1,7 @@
 // Zooms the run's camera between the menu view and the run view, and takes the run to `Menu` on the way out.
 #pragma once
 
+#include "game/shell/purrbit.h"
 #include "game/shell/scene_ids.h"
 #include "platform/container/contracts.h"
 #include "platform/runtime/handle.h"
