@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/client/profile/profile_storage.h"
+#include "framework/core/json/json_converter.h"
 #include "framework/core/json/json_settings.h"
 #include "platform/runtime/files.h"
 

@@ -4,11 +4,11 @@ namespace Quorvel::MathEx {
 namespace {
 
 template <class Integer>
-Integer Saturate(float whole) {
+Integer Saturate(double whole) {
     using Limits = std::numeric_limits<Integer>;
     if (std::isnan(whole)) return 0;
-    if (whole <= static_cast<float>(Limits::min())) return Limits::min();
-    if (whole >= static_cast<float>(Limits::max())) return Limits::max();
+    if (whole <= static_cast<double>(Limits::min())) return Limits::min();
+    if (whole >= static_cast<double>(Limits::max())) return Limits::max();
     return static_cast<Integer>(whole);
 }
 
@@ -24,6 +24,10 @@ int64_t RoundToLong(float value) {
 
 int FloorToInt(float value) {
     return Saturate<int>(std::trunc(value));
+}
+
+int64_t TruncateToLong(double value) {
+    return Saturate<int64_t>(std::trunc(value));
 }
 
 double ArithmeticProgression(double first, double increaseNumber, int index) {

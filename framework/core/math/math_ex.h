@@ -43,6 +43,7 @@ int RoundToInt(float value);
 int64_t RoundToLong(float value);
 /// Toward zero, despite its name: -1.5 gives -1.
 int FloorToInt(float value);
+int64_t TruncateToLong(double value);
 
 /// `k` is not clamped.
 inline float Lerp(float min, float max, float k) {
