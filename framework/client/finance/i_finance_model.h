@@ -10,6 +10,11 @@ namespace Quorvel {
 /// Hears the resource and its amount.
 using ResourceChangedHandler = Event<const GameResourceId&, double>::Handler;
 
+/// Of an offer's stored time.
+constexpr bool IsNever(int64_t ticks) {
+    return ticks <= 0;
+}
+
 class IFinanceModel {
 public:
     virtual ~IFinanceModel() = default;
@@ -28,7 +33,7 @@ public:
     double Hard() const { return Get(GameResourceId::HardCurrency()); }
     void SetHard(double amount) { Set(GameResourceId::HardCurrency(), amount, false); }
 
-    // Times are UTC ticks of the trusted clock; 0 or less means never.
+    // Times are UTC ticks of the trusted clock, and 0 for an offer that has none.
 
     virtual int64_t GetFirstViewTime(const DbEntityId& itemId) const = 0;
     virtual int64_t GetLastPurchaseTime(const DbEntityId& itemId) const = 0;
