@@ -7,7 +7,7 @@
 namespace Purrbit {
 
 struct CatDefinition;
-struct CatDefinitions;
+class CatDefinitions;
 
 /// A cat gets its record when it is first named, in the state that the table gives it.
 class ICatsModel {

@@ -5,7 +5,7 @@
 
 #include "framework/client/profile/profile_storage.h"
 #include "framework/db/db_entity_id.h"
-#include "game/shell/cats/store_item_state.h"
+#include "game/play/definitions/store_item_state.h"
 #include "game/shell/purrbit.h"
 
 namespace Purrbit {
