@@ -11,6 +11,7 @@ Commands AllCommands() {
 }
 
 void AddAllStateKeys(Playtest& playtest) {
+    AddGameStateKeys(playtest);
     AddEngineStateKeys(playtest);
 }
 

@@ -13,6 +13,7 @@ void AddAllStateKeys(Playtest& playtest);
 Commands PlayerCommands();
 /// Checking the state and printing it, pictures and figures.
 Commands ObserverCommands();
+void AddGameStateKeys(Playtest& playtest);
 void AddEngineStateKeys(Playtest& playtest);
 
 }  // namespace Purrbit

@@ -13,7 +13,17 @@ using Json = Playtest::Json;
 
 constexpr double DefaultLimit = 30;
 
+/// For a word such as ">=150": whether the value is a number that compares so.
+bool Compares(const Json& value, std::string_view word) {
+    const bool orEqual = word.substr(1).starts_with('=');
+    const Json bound = Json::parse(word.substr(orEqual ? 2 : 1), nullptr, false);
+    if (!bound.is_number()) throw PlaytestFailure(fmt::format("'{}' does not compare with a number.", word));
+    if (!value.is_number()) return false;
+    return (orEqual && value == bound) || (word.starts_with('<') ? value < bound : value > bound);
+}
+
 bool Matches(const Json& value, const std::string& word) {
+    if (word.starts_with('<') || word.starts_with('>')) return Compares(value, word);
     if (value.is_string()) return value == word;
     const Json expected = Json::parse(word, nullptr, false);
     // The game computes in floats, so 0.1 must equal the float nearest to it.
@@ -57,7 +67,8 @@ void Measure(Playtest& playtest, const Arguments&) {
 
 Commands ObserverCommands() {
     return {
-        {"until KEY VALUE [SECONDS]", "Run until the state's key has that value; fail after 30 seconds", Until},
+        {"until KEY VALUE [SECONDS]",
+         "Run until the state's key has that value, or one such as >=150; fail after 30 seconds", Until},
         {"expect KEY VALUE", "Fail unless it has that value now", Expect},
         {"state", "Print the state", PrintState},
         {"buttons", "Print the paths of the buttons that can be pressed", PrintButtons},

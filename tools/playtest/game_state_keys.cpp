@@ -1,0 +1,80 @@
+// The keys of `state` that look into the game. Each is null until what it reads exists.
+#include <nlohmann/json.hpp>
+
+#include "framework/client/finance/i_finance_model.h"
+#include "framework/client/game_states/game_state_machine.h"
+#include "framework/core/enums/enums.h"
+#include "framework/ui/screens/i_screen_manager.h"
+#include "game/play/model/i_run_game_model.h"
+#include "game/play/state/run_state_controller.h"
+#include "game/shell/cats/cats_model.h"
+#include "platform/runtime/type_name.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/scope.h"
+#include "tools/playtest/commands.h"
+
+namespace Purrbit {
+namespace {
+
+using Json = Playtest::Json;
+
+/// Without building a scope that the game has not built yet.
+template <class T>
+T* FindService() {
+    std::vector<Scene*> scenes = Scenes().Loaded();
+    scenes.push_back(&Scenes().Surviving());
+    for (const Scene* scene : scenes) {
+        for (Scope* scope : scene->FindComponents<Scope>()) {
+            if (T* service = scope->GetContainer().TryResolve<T>()) return service;
+        }
+    }
+    return nullptr;
+}
+
+template <class T, class Read>
+void AddKey(Playtest& playtest, std::string key, Read read) {
+    playtest.AddStateKey(std::move(key), [read]() -> Json {
+        const T* service = FindService<T>();
+        return service ? Json(std::invoke(read, *service)) : Json();
+    });
+}
+
+bool IsProfileLoaded() {
+    const auto* model = FindService<IRunGameModel>();
+    return model && !model->Planets().empty();
+}
+
+template <class T, class Read>
+void AddProfileKey(Playtest& playtest, std::string key, Read read) {
+    AddKey<T>(playtest, std::move(key),
+              [read](const T& model) { return IsProfileLoaded() ? Json(std::invoke(read, model)) : Json(); });
+}
+
+Json GameStateName(const IGameStateMachine& machine) {
+    const auto type = machine.CurrentStateType();
+    return type ? Json(ShortTypeName(*type)) : Json();
+}
+
+Json TopScreenName(const IScreenManager& screens) {
+    const IUIScreenBase* top = screens.TopScreen();
+    return top ? Json(ShortTypeName(typeid(*top))) : Json();
+}
+
+}  // namespace
+
+void AddGameStateKeys(Playtest& playtest) {
+    AddKey<IGameStateMachine>(playtest, "gameState", GameStateName);
+    AddKey<RunStateController>(playtest, "runState", [](auto& run) { return Enums::ToString(run.CurrentState()); });
+    AddKey<IScreenManager>(playtest, "topScreen", TopScreenName);
+
+    AddProfileKey<IRunGameModel>(playtest, "planet",
+                                 [](auto& model) { return fmt::format("{}", model.CurrentPlanetId()); });
+    AddProfileKey<IRunGameModel>(playtest, "level", &IRunGameModel::CurrentLevel);
+    AddProfileKey<IRunGameModel>(playtest, "checkpoint",
+                                 [](auto& model) { return model.CurrentPlanet().progressCheckpoint; });
+    AddProfileKey<IFinanceModel>(playtest, "fish", [](auto& finance) { return static_cast<int64_t>(finance.Soft()); });
+    AddProfileKey<ICatsModel>(playtest, "cat", [](auto& cats) { return fmt::format("{}", cats.CurrentCat()); });
+    AddProfileKey<IRunGameModel>(playtest, "deaths", &IRunGameModel::DeathCount);
+}
+
+}  // namespace Purrbit
