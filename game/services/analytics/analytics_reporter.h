@@ -1,0 +1,37 @@
+// The contracts of the adapters to the analytics services.
+#pragma once
+
+#include "game/services/analytics/analytics_parameter.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/task.h"
+
+namespace Purrbit {
+
+class IAnalyticsReporter {
+public:
+    virtual ~IAnalyticsReporter() = default;
+
+    /// Never waits without end.
+    virtual Task<> InitializeAsync(CancellationToken token) = 0;
+    /// A reporter that is not ready drops the event.
+    virtual void LogEvent(const std::string& name, AnalyticsParameters parameters) = 0;
+};
+
+class ISessionReporter {
+public:
+    virtual ~ISessionReporter() = default;
+
+    virtual void SessionStart() = 0;
+    virtual void SessionEnd() = 0;
+};
+
+class IDeepLinkReporter {
+public:
+    virtual ~IDeepLinkReporter() = default;
+
+    /// The link through which the game was installed.
+    virtual void ReportReferralLink(const std::string& url) = 0;
+    virtual void ReportAppOpen(const std::string& url) = 0;
+};
+
+}  // namespace Purrbit

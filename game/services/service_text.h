@@ -1,0 +1,18 @@
+// How the services write truth values and the tags of their log lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/shell/purrbit.h"
+
+namespace Purrbit::ServiceText {
+
+constexpr std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+/// In yellow rich text.
+std::string Tag(std::string_view area);
+
+}  // namespace Purrbit::ServiceText
