@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/console.h"
+#include "framework/client/storage/save_game_utils.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/temp_folder.h"
 #include "tools/playtest/commands.h"
@@ -37,6 +38,7 @@ void AddPlaytestOptions(CLI::App& parser, PlaytestOptions& options) {
     parser.add_option_function<std::string>("--size", setSize, "The screen in pixels")->type_name("WxH");
     parser.add_option_function<std::string>("--utc", setUtc, "Start the clock at this moment")->type_name("TIME");
     parser.add_flag("--render", options.render, "Draw every frame");
+    parser.add_option("--profile", options.profile, "Start from this plain profile JSON")->type_name("FILE");
 }
 
 std::string DescribeCommands() {
@@ -49,6 +51,7 @@ int Play(const PlaytestOptions& options, std::istream& script) {
     Playtest playtest(options, std::cout);
     playtest.Own(EchoProblems());
     AddAllStateKeys(playtest);
+    if (!options.profile.empty()) Quorvel::SaveGameUtils::WriteLocalSave(Files::ReadText(options.profile));
     playtest.GetApplication().Start();
 
     int status = EXIT_SUCCESS;

@@ -21,6 +21,8 @@ struct PlaytestOptions {
     std::optional<DateTime> utc;
     /// Draws every frame, and not only those of `shot`.
     bool render = false;
+    /// A plain profile that becomes the local save before the start.
+    std::filesystem::path profile;
 };
 
 /// The game is not as the script expects, or the script is wrong.
