@@ -1,7 +1,15 @@
 #include "framework/client/client_module.h"
 
 #include "framework/assets/asset_provider.h"
+#include "framework/client/bank/bank_item_controller.h"
+#include "framework/client/bank/bank_types.h"
+#include "framework/client/bank/ui/bank_item_view_factory.h"
 #include "framework/client/core/core_model.h"
+#include "framework/client/finance/finance_model.h"
+#include "framework/client/finance/finance_processor.h"
+#include "framework/client/finance/finance_types.h"
+#include "framework/client/finance/prices/price_processors.h"
+#include "framework/client/finance/rewards/reward_processors.h"
 #include "framework/client/game_states/container_game_state_factory.h"
 #include "framework/client/game_states/game_state_machine.h"
 #include "framework/client/game_states/scene_loader.h"
@@ -16,6 +24,7 @@
 #include "framework/client/storage/file_storage_location.h"
 #include "framework/db/game_configs.h"
 #include "framework/db/storage/json_ctx_builder.h"
+#include "framework/ui/screens/i_screen_manager.h"
 
 namespace Quorvel::ClientModuleExtensions {
 namespace {
@@ -48,11 +57,27 @@ void BindProfile(Container& container) {
     container.BindShared(std::make_shared<FileStorageLocation>(FileStorageLocation::DefaultOptions())).AsInterfaces();
 }
 
+void BindEconomy(Container& container) {
+    container.Bind<SoftCurrencyPriceProcessor>().AsInterfaces();
+    container.Bind<SoftCurrencyRewardProcessor>().AsInterfaces();
+    container.Bind<HardCurrencyPriceProcessor>().AsInterfaces();
+    container.Bind<HardCurrencyRewardProcessor>().AsInterfaces();
+    container.Bind<GameResourcePriceProcessor>().AsInterfaces();
+    container.Bind<GameResourceRewardProcessor>().AsInterfaces();
+    container.Bind<FreePriceProcessor>().AsInterfaces();
+    container.Bind<BankItemViewFactory>().AsInterfaces();
+    container.Bind<BankItemController>().AsInterfaces();
+    container.Bind<FinanceProcessor>().AsInterfaces();
+    container.Bind<FinanceModel>().AsInterfaces();
+}
+
 }  // namespace
 
 void RegisterClientTypes() {
     Types::Register(ModuleName, DeclareProfileTypes);
     Types::Register(ModuleName, DeclareCoreTypes);
+    Types::Register(ModuleName, DeclareFinanceTypes);
+    Types::Register(ModuleName, DeclareBankTypes);
 }
 
 Container& InstallClientModule(Container& container) {
@@ -62,6 +87,7 @@ Container& InstallClientModule(Container& container) {
     BindSound(container);
     BindDatabase(container);
     BindProfile(container);
+    BindEconomy(container);
     container.Bind<CoreModel>().AsInterfaces();
     return container;
 }
