@@ -91,7 +91,8 @@ TEST_F(ApplicationTest, BuysAnOfferPlaysMusicAndFindsItsStateAfterARestart) {
     std::vector<std::string> queue;
     std::ranges::copy_if(LogLines(), std::back_inserter(queue),
                          [](const std::string& line) { return line.starts_with("InitializeAsync: "); });
-    EXPECT_THAT(queue, ElementsAre(EndsWith("SoundService"), EndsWith("BankItemViewFactory"), EndsWith("FinanceProcessor")));
+    EXPECT_THAT(queue,
+                ElementsAre(EndsWith("SoundService"), EndsWith("BankItemViewFactory"), EndsWith("FinanceProcessor")));
     EXPECT_FALSE(Service<IPlayerProfileService>().LoadedFromSave());
 
     RunSeconds(1);
@@ -153,7 +154,9 @@ TEST_F(ApplicationTest, SuccessPopupTakesTheTapsAndHoldsBackTheEventUntilItClose
 TEST_F(ApplicationTest, UnaffordableOfferFailsAfterItsPopupAndWithItsOwnError) {
     Start();
     Service<IFinanceModel>().SetSoft(59);
-    const auto buy = [] { return Service<IBankItemController>().BuyItemAsync(Offer("gems"), PurchaseOptions::Default); };
+    const auto buy = [] {
+        return Service<IBankItemController>().BuyItemAsync(Offer("gems"), PurchaseOptions::Default);
+    };
     const Task<> purchase = buy();
     RunFrames(3);
     EXPECT_TRUE(IsShown("Canvas/Popup/Failed"));

@@ -6,9 +6,11 @@
 #include "framework/client/finance/prices/prices.h"
 #include "framework/client/finance/rewards/rewards.h"
 #include "framework/ui/ui_module.h"
+#include "platform/device/device.h"
 #include "tests/framework/economy/device_clock.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/error_message.h"
+#include "tests/support/temp_folder.h"
 
 namespace Quorvel::EconomyTesting {
 
@@ -31,7 +33,8 @@ protected:
         });
     }
 
-    static Container& Install(Container& container) {
+    Container& Install(Container& container) const {
+        Device::SetDataFolder(data.Path());
         container.Bind<DeviceClock>().AsInterfaces();
         return ClientModuleExtensions::InstallClientModule(UIModuleExtensions::InstallUIModule(container));
     }
@@ -40,6 +43,7 @@ protected:
     const GameResourceId hard = GameResourceId::HardCurrency();
     const GameResourceId milk{"Milk"};
 
+    const TempFolder data;
     Container project;
     IFinanceModel& model = Install(project).Resolve<IFinanceModel>();
     IFinanceProcessor& finance = project.Resolve<IFinanceProcessor>();

@@ -46,8 +46,8 @@ TEST_F(FinanceProcessorTest, EachPriceTakesExactlyItsAmountOfItsResource) {
 
 TEST_F(FinanceProcessorTest, PacksNestAndStopAtTheFirstFailure) {
     const auto gem = Shared(HardCurrencyReward(1));
-    const PackReward pack({Shared(SoftCurrencyReward(10)), Shared(PackReward({gem, gem})), nullptr,
-                           Shared(GameResourceReward(milk, 3))});
+    const PackReward pack(
+        {Shared(SoftCurrencyReward(10)), Shared(PackReward({gem, gem})), nullptr, Shared(GameResourceReward(milk, 3))});
     Listen(soft);
     Listen(hard);
     heard.clear();

@@ -16,8 +16,9 @@ protected:
     template <class Base>
     void ExpectForm(std::shared_ptr<Base> value, std::string_view name, std::string_view members = {}) {
         using List = std::vector<std::shared_ptr<Base>>;
-        const std::string text = fmt::format(R"([{{"$type":"Quorvel.Client.Finance.Definitions.{}, Quorvel.Client"{}{}}}])",
-                                             name, members.empty() ? "" : ",", members);
+        const std::string text =
+            fmt::format(R"([{{"$type":"Quorvel.Client.Finance.Definitions.{}, Quorvel.Client"{}{}}}])", name,
+                        members.empty() ? "" : ",", members);
         EXPECT_EQ(JsonSerializer::Serialize(List{value}, settings), text);
         EXPECT_EQ(JsonSerializer::Serialize(JsonSerializer::Deserialize<List>(text, settings).value(), settings), text);
     }
