@@ -35,7 +35,8 @@ struct ParalaxPlanetDefinition {
     /// All that the game reads. It shows neither `StaticTwo` nor `Ground1`.
     std::vector<Sprite> sprites;
 
-    /// Fills `sprites` from the fields.
+    std::vector<Sprite> FieldsInOrder() const;
+    /// For a designer: fills `sprites` from the fields, and logs that it has succeeded.
     void ToList();
 };
 
