@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "framework/client/bank/i_bank_item_controller.h"
 #include "framework/client/bank/ui/bank_item_view_factory.h"
 #include "framework/client/finance/i_finance_processor.h"
@@ -20,6 +22,9 @@
 #include "tests/support/error_message.h"
 #include "tests/support/pixel_test.h"
 #include "tests/support/temp_folder.h"
+
+// The key material that the build was configured with, which only this test and the cipher read.
+#include "save_key.h"
 
 namespace Quorvel {
 namespace {
@@ -48,6 +53,21 @@ T& Part(const BankItemWidget* widget, const char* name) {
 
 bool IsShown(const char* path) {
     return Find(path).IsActiveInHierarchy();
+}
+
+/// The plaintext of a save, by the commands that docs/saves.md gives, with the key material in the environment.
+std::string DecryptAsTheDocsSay(const std::filesystem::path& save, const std::filesystem::path& folder) {
+    setenv("PASSWORD", SaveKey::Password, 1);
+    setenv("SALT", SaveKey::Salt, 1);
+    setenv("IV", SaveKey::Iv, 1);
+    const std::filesystem::path plain = folder / "plain";
+    const std::string command =
+        fmt::format(R"(key=$(openssl kdf -keylen 16 -kdfopt digest:SHA1 -kdfopt "pass:$PASSWORD" -kdfopt "salt:$SALT" )"
+                    R"(-kdfopt iter:1000 PBKDF2 | tr -d :) && iv=$(printf %.16s "$IV" | od -An -tx1 | tr -d ' \n') && )"
+                    R"(tail -c +5 '{}' | openssl enc -d -aes-128-cfb -K $key -iv $iv | tr -d '\0' > '{}')",
+                    save.string(), plain.string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return Files::ReadText(plain);
 }
 
 class ApplicationTest : public PixelTest {
@@ -123,6 +143,41 @@ TEST_F(ApplicationTest, BuysAnOfferPlaysMusicAndFindsItsStateAfterARestart) {
     EXPECT_EQ(Service<ISoundService>().SoundVolume(), 0.25f);
     EXPECT_THAT(ToText(Service<IPlayerProfileService>().ExportForRemote()),
                 ContainsRegex("PlayerFinanceStorage.*CoreStorage"));
+}
+
+TEST_F(ApplicationTest, SaveIsTheProfileEncipheredAsTheDocsSayToTheByte) {
+    Start();
+    Service<IFinanceModel>().SetSoft(77);
+    Restart();
+
+    const std::filesystem::path save = Service<IPlayerProfileService>().GetRawSaveFilePath();
+    const std::string profile = ToText(Service<IPlayerProfileService>().ExportForRemote());
+    ASSERT_THAT(profile, HasSubstr(R"({"key":"Soft","value":77.0})"));
+    const Bytes file = Files::ReadBytes(save);
+    ASSERT_EQ(file.size(), 4 + (profile.size() + 15) / 16 * 16) << "zeros up to whole blocks";
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), Bytes({1, 0, 0, 0}));
+    EXPECT_EQ(DecryptAsTheDocsSay(save, data.Path()), profile) << "the padding is zeros";
+}
+
+TEST_F(ApplicationTest, SaveThatFailsAtAnyStepLeavesTheLastOneWhole) {
+    using enum Files::WriteStep;
+    Start();
+    double saved = ShopApplication::StartingFish;
+    Restart();
+    for (const auto failing : {Open, Write, Sync, Close, Rename, SyncFolder}) {
+        const double unsaved = saved + 1;
+        Service<IFinanceModel>().SetSoft(unsaved);
+        {
+            const Files::ScopedWriteFault fault(
+                [failing](auto step, const auto& path) { return step == failing && path.extension() == ".save"; });
+            Restart();
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("generated exception"))) << static_cast<int>(failing);
+        ASSERT_TRUE(Service<IPlayerProfileService>().LoadedFromSave());
+        // Only the folder's sync comes after the rename, which puts the new save in place whole.
+        if (failing == SyncFolder) saved = unsaved;
+        EXPECT_EQ(Service<IFinanceModel>().Soft(), saved) << static_cast<int>(failing);
+    }
 }
 
 TEST_F(ApplicationTest, SuccessPopupTakesTheTapsAndHoldsBackTheEventUntilItCloses) {

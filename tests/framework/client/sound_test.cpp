@@ -106,6 +106,16 @@ TEST_F(SoundTest, VolumesAreStoredSetTheMixerAndZeroStopsTheMusic) {
     EXPECT_EQ(Playing(), "music_winter");
 }
 
+TEST_F(SoundTest, StoredVolumeOutsideTheRangeIsClampedAtTheMixer) {
+    Start();
+    for (const auto& [volume, decibels] : {std::pair(2.0f, 0.0f), {-1.0f, -80.0f}, {0.5f, -40.0f}}) {
+        Sound().SetSoundVolume(volume);
+        Sound().SetMusicVolume(volume);
+        EXPECT_EQ(Mixer().Parameter("SFX_Volume"), decibels) << volume;
+        EXPECT_EQ(Mixer().Parameter("Music_Volume"), decibels) << volume;
+    }
+}
+
 TEST_F(SoundTest, MissingTrackIsLogged) {
     StartWithList({{"no_such_tune"}});
     Sound().PlayMusic("Mix");
