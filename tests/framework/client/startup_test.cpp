@@ -90,6 +90,7 @@ TEST_F(StartUpTest, EntryPointBringsUpTheProjectWhichOutlivesItsScene) {
     EXPECT_THAT(std::span(LogLines()).first(3),
                 ElementsAre("EntryPoint: Awake", name + "InstallBindings", name + "Initialize"));
     EXPECT_EQ(GetEngine().GetLogger().Filter(), LogLevel::Warning);
+    EXPECT_EQ(GetEngine().TargetFrameRate(), 60);
 
     std::vector<bool> pauses;
     const Connection listening =
