@@ -11,6 +11,8 @@ Json WriteEnds(const Json& min, const Json& max) {
 
 template <class AnyRange, class End>
 AnyRange ReadEnds(const Json& token, bool isSingleValue, std::string_view valueKind, End (*toEnd)(const Json&)) {
+    // The value that the reading stands on, which the error names: an end that cannot be read, or else the whole.
+    const Json* reading = &token;
     try {
         if (isSingleValue) return AnyRange(toEnd(token));
         if (!token.is_array() || token.empty()) {
@@ -19,10 +21,10 @@ AnyRange ReadEnds(const Json& token, bool isSingleValue, std::string_view valueK
                             JsonToken::ValueText(token)));
         }
         std::vector<End> ends;
-        for (const Json& end : token) ends.push_back(toEnd(end));
+        for (const Json& end : token) ends.push_back(toEnd(*(reading = &end)));
         return ends.size() == 1 ? AnyRange(ends[0]) : AnyRange(ends[0], ends[1]);
     } catch (const Error&) {
-        JsonToken::ThrowParsingError("Range", token);
+        JsonToken::ThrowParsingError("Range", *reading);
     }
 }
 

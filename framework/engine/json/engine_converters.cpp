@@ -1,5 +1,7 @@
 #include "framework/engine/json/engine_converters.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "platform/render/color32.h"
@@ -24,17 +26,27 @@ Json WriteNumbers(Vector value) {
     return numbers;
 }
 
+/// The numbers are read first, as a reader goes through them; a failure names the value that the reading stands on.
 template <class Vector>
-Vector ReadNumbers(const Json& token, ArrayForm form) try {
-    if (!token.is_array() || std::ssize(token) != Vector::length()) {
-        throw FormatError(fmt::format("Wrong data for {} type in a json, expected {} but found {}'{}'", form.typeName,
-                                      form.shape, token.is_array() ? " " : "", JsonToken::ValueText(token)));
+Vector ReadNumbers(const Json& token, ArrayForm form) {
+    const Json* reading = &token;
+    try {
+        std::vector<float> numbers;
+        if (token.is_array()) {
+            for (const Json& number : token) numbers.push_back(JsonToken::ToFloat(*(reading = &number)));
+            reading = &token;
+        }
+        if (std::ssize(numbers) != Vector::length()) {
+            throw FormatError(fmt::format("Wrong data for {} type in a json, expected {} but found {}'{}'",
+                                          form.typeName, form.shape, token.is_array() ? " " : "",
+                                          JsonToken::ValueText(token)));
+        }
+        Vector value{};
+        for (int i = 0; i < Vector::length(); ++i) value[i] = numbers[i];
+        return value;
+    } catch (const std::exception&) {
+        JsonToken::ThrowParsingError(form.typeName, *reading);
     }
-    Vector value{};
-    for (int i = 0; i < Vector::length(); ++i) value[i] = JsonToken::ToFloat(token[i]);
-    return value;
-} catch (const std::exception&) {
-    JsonToken::ThrowParsingError(form.typeName, token);
 }
 
 uint8_t ReadByte(const Json& token) {
@@ -43,11 +55,14 @@ uint8_t ReadByte(const Json& token) {
     return static_cast<uint8_t>(number);
 }
 
-std::optional<Color> TryReadColor(const Json& token) {
+std::optional<Color> TryReadColor(const Json& token, const Json*& reading) {
     constexpr size_t Channels = 4;
     if (token.is_array()) {
-        if (token.size() != Channels) return std::nullopt;
-        return ToColor({ReadByte(token[0]), ReadByte(token[1]), ReadByte(token[2]), ReadByte(token[3])});
+        std::vector<uint8_t> channels;
+        for (const Json& channel : token) channels.push_back(ReadByte(*(reading = &channel)));
+        reading = &token;
+        if (channels.size() != Channels) return std::nullopt;
+        return ToColor({channels[0], channels[1], channels[2], channels[3]});
     }
     if (token.is_number() || token.is_boolean()) throw CastError("A colour that is not an array must be a text.");
     return ParseHtmlColor(JsonToken::ValueText(token));
@@ -82,11 +97,14 @@ Json ColorConverter::WriteValue(const Color& value) const {
     return Json::array({int{bytes.r}, int{bytes.g}, int{bytes.b}, int{bytes.a}});
 }
 
-Color ColorConverter::ReadValue(const Json& token) const try {
-    if (const std::optional<Color> color = TryReadColor(token)) return *color;
-    throw FormatError("Wrong data for Color type in a json, expected [r, g, b, a] or '#RRGGBB' or '#RRGGBBAA'");
-} catch (const std::exception&) {
-    JsonToken::ThrowParsingError("Color", token);
+Color ColorConverter::ReadValue(const Json& token) const {
+    const Json* reading = &token;
+    try {
+        if (const std::optional<Color> color = TryReadColor(token, reading)) return *color;
+        throw FormatError("Wrong data for Color type in a json, expected [r, g, b, a] or '#RRGGBB' or '#RRGGBBAA'");
+    } catch (const std::exception&) {
+        JsonToken::ThrowParsingError("Color", *reading);
+    }
 }
 
 JsonConverters EngineConverters() {

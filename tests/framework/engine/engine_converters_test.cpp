@@ -73,5 +73,13 @@ TEST(EngineConvertersTest, WrongDataNamesTheTypeAndTheReason) {
     }
 }
 
+TEST(EngineConvertersTest, AnElementThatCannotBeReadIsTheValueNamed) {
+    EXPECT_THAT(Refusal<Vector2Converter>(R"([1,"x",3])"),
+                Pair("Error parsing Vector2 from 'x'", "Cannot read String 'x' as Single."));
+    EXPECT_EQ(Refusal<QuaternionConverter>("[0,true,0]").first, "Error parsing Quaternion from 'true'");
+    EXPECT_EQ(Refusal<ColorConverter>("[1,2,3,256,5]").first, "Error parsing Color from '256'");
+    EXPECT_EQ(Refusal<ColorConverter>("[1,2,3,4,5]").first, "Error parsing Color from ''");
+}
+
 }  // namespace
 }  // namespace Quorvel

@@ -72,6 +72,8 @@ TEST(Converters, RangesAreOneNumberOrTwo) {
 TEST(Converters, BadRangeNamesTheValueAndKeepsTheCause) {
     EXPECT_EQ((ReadError<Range, FormatError>("[]")), "Error parsing Range from ''");
     EXPECT_EQ((ReadError<Range, FormatError>("4294967296")), "Error parsing Range from '4294967296'");
+    EXPECT_EQ((ReadError<Range, FormatError>(R"([1,"x"])")), "Error parsing Range from 'x'");
+    EXPECT_EQ((ReadError<RangeF, FormatError>("[1,2,[]]")), "Error parsing Range from ''");
     try {
         Read<RangeF>(R"("x")");
         FAIL();
