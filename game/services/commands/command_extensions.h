@@ -9,7 +9,7 @@ namespace Purrbit {
 
 struct AttemptLimits {
     int attempts = 1;
-    /// In real time. An attempt that has not reported by then counts as failed.
+    /// In real time. An attempt that has not reported by then counts as failed; with 0 an attempt waits for its answer.
     double secondsEach = 0;
 };
 
