@@ -1,8 +1,10 @@
+#include <future>
 #include <thread>
 
 #include "game/services/analytics/app_metrica_reporter.h"
 #include "platform/assets/content_node.h"
 #include "platform/device/device.h"
+#include "platform/services/service_worker.h"
 #include "platform/services/social_service.h"
 #include "tests/game/services/analytics_test.h"
 #include "tests/support/error_message.h"
@@ -121,6 +123,21 @@ TEST_F(AnalyticsReportersTest, TheServiceIsActivatedWithTheConfiguration) {
     EXPECT_THAT(Recorded("devtodev"), ElementsAre("session start", R"(event level_start {"level":"1.1"})"));
     EXPECT_THAT(Files::ReadText(Folder() / "analytics/devtodev.jsonl"), HasSubstr(R"("version":"2.4")"));
     EXPECT_THAT(Logged("DevToDevCustomEvent"), ElementsAre("DevToDevCustomEvent eventToken level_start"));
+}
+
+TEST_F(AnalyticsReportersTest, AnActivationOnTheServicesThreadIsTakenUpOnTheMainThread) {
+    Device::SetLockstep(false);
+    Start();
+    const Task<> startUp = AnalyticsModuleExtensions::InitializeAnalyticsAsync(Project());
+    // The worker runs its jobs in order, so this one ends after the activation's answer.
+    std::promise<void> answered;
+    Worker().Post([&answered] { answered.set_value(); });
+    answered.get_future().wait();
+
+    RunFrames();
+    ASSERT_TRUE(startUp.IsCompleted());
+    startUp.Result();
+    EXPECT_THAT(Recorded("appmetrica"), ElementsAre("session resume"));
 }
 
 TEST_F(AnalyticsReportersTest, ThereIsOneServiceWhicheverThreadAsksFirst) {
