@@ -48,7 +48,7 @@ TEST_F(BackendCloudSaveTest, ProfileUploadedAtPauseComesBackIntoAnEmptyDataFolde
     EXPECT_FALSE(ChooseSave());
     Progress() = 12;
     SaveAndUpload();
-    RunUntil([this] { return !CloudCopy().empty(); });
+    RunUntilSettled([this] { return !CloudCopy().empty(); });
 
     RestartWired(User, NewDevice());
     ASSERT_TRUE(InitializeOnce(Backend()));
@@ -99,9 +99,9 @@ TEST_F(BackendCloudSaveTest, UploadGoesOnlyWithAUserAndBytes) {
 
     Cloud().Uploads.Queue({Reply::Fail()});
     Storage().UploadFile(ToBytes("lost"));
-    RunUntil([this] { return !TakeErrors().empty(); });
+    RunUntilSettled([this] { return !TakeErrors().empty(); });
     Storage().UploadFile(ToBytes("kept"));
-    RunUntil([this] { return CloudCopy() == "kept"; });
+    RunUntilSettled([this] { return CloudCopy() == "kept"; });
 
     RestartWired(std::nullopt);
     ASSERT_TRUE(InitializeOnce(Backend()));
@@ -145,7 +145,7 @@ TEST_F(BackendCloudSaveTest, CopyThatDidNotComeIsNeverOverwrittenAndIsAskedForAg
     EXPECT_THAT(SaveFolder(), Contains("interim-1.Profile-007.save.kept"));
     Progress() = 21;
     SaveAndUpload();
-    RunUntil([this] { return CloudCopy().find(R"("progress":21)") != std::string::npos; });
+    RunUntilSettled([this] { return CloudCopy().find(R"("progress":21)") != std::string::npos; });
 
     // With the copy fetched, a local save is used as it stands.
     RestartWired();
