@@ -33,10 +33,12 @@ protected:
 
     /// Start-up's choice of the save, with the guard.
     bool ChooseSave() {
-        CloudCopyGuard guard(Profiles(), ProgressOf);
+        const CloudCopyGuard guard(Profiles(), ProgressOf);
         bool imported = false;
         if (guard.MustRequest(Profiles().ReadLocalFile(), Backend().UserId().has_value())) {
-            imported = guard.TakeAnswer(RequestSaveFile(Storage()));
+            const Task<bool> request = guard.RequestAsync(Storage(), {});
+            RunUntilSettled([&request] { return request.IsCompleted(); });
+            imported = request.Result();
         }
         Profiles().Load();
         return imported;
@@ -154,6 +156,17 @@ TEST_F(BackendCloudSaveTest, CopyThatDidNotComeIsNeverOverwrittenAndIsAskedForAg
     EXPECT_FALSE(ChooseSave());
     EXPECT_EQ(Cloud().Downloads.Count(), downloads);
     EXPECT_EQ(Progress(), 21);
+}
+
+TEST_F(BackendCloudSaveTest, AnswerThatComesAfterTheWaitWasCalledOffIsStillTaken) {
+    ASSERT_TRUE(InitializeOnce(Backend()));
+    Cloud().Downloads.Queue({Reply::Fail(ServiceStatus::Failed, 1s)});
+    CancellationSource cancellation;
+    const Task<bool> request = CloudCopyGuard(Profiles(), ProgressOf).RequestAsync(Storage(), cancellation.Token());
+    cancellation.Cancel();
+    RunFrames();
+    EXPECT_THROW(request.Result(), CancelledError);
+    RunUntilSettled([] { return CloudCopyGuard::IsPending(); });
 }
 
 }  // namespace
