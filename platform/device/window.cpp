@@ -90,6 +90,7 @@ Window::Window(const WindowSettings& settings)
       _window(Open(settings), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) Fail("OpenGL ES 3 is not available");
+    SDL_GetWindowSize(_window.get(), &_handedSize.x, &_handedSize.y);
     SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
     SDL_StopTextInput();
     KeepLibrariesLoaded();

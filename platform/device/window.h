@@ -49,6 +49,9 @@ private:
     std::unique_ptr<Video> _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// In the window's own units, as the events handed over so far have it. SDL's own answer already counts the changes
+    /// whose events are still queued, and would misplace a click that came before them.
+    Vector2Int _handedSize{0, 0};
 };
 
 }  // namespace Platform

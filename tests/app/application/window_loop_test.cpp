@@ -82,13 +82,19 @@ TEST_F(WindowLoopTest, ClickReachesAButtonInAResizedWindowAndEscapeIsBack) {
         if (Input::IsBackHeld()) Engine::Current().RequestQuit();
     });
 
-    // The game's area then spans x from 120 to 480, and the button the first 66 pixels of that. Only the second of the
-    // three clicks is on it.
-    Play(
-        "xdotool search --name '^Purrbit$' windowsize --sync 600 640 windowmove --sync 0 0 windowfocus --sync "
-        "mousemove 30 30 click 1 mousemove 150 30 click 1 mousemove 150 610 click 1 key Escape");
+    // At 600 by 640 the game's area spans x from 120 to 480, and the button the first 66 pixels of that; at 405 by 720
+    // the area is the whole window, and the button its first 75 pixels. Of the clicks in each size, one is on the
+    // button. The resizes come in quick succession with the clicks, so that one is now and then read in the same frame
+    // as the clicks that follow it.
+    const std::string resizes =
+        "windowsize --sync 600 640 mousemove 30 30 click 1 mousemove 150 30 click 1 mousemove 150 610 click 1 "
+        "windowsize --sync 405 720 mousemove 150 30 click 1 mousemove 30 30 click 1 ";
+    constexpr int Rounds = 4;
+    std::string script = "xdotool search --name '^Purrbit$' windowmove --sync 0 0 windowfocus --sync ";
+    for (int round = 0; round < Rounds; ++round) script += resizes;
+    Play(script + "windowsize --sync 600 640 key Escape");
     EXPECT_EQ(Screen::Viewport(), Rect::FromSize({120, 0}, {360, 640}));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2 * Rounds);
     EXPECT_LT(Time::Real(), ToSeconds(Patience));
 }
 

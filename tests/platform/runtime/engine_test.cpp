@@ -46,6 +46,24 @@ TEST(RandomTest, IntegersCoverTheRangeWithoutItsEnd) {
     EXPECT_EQ(source->Range(4, 4), 4);
 }
 
+TEST(RandomTest, FloatsStayInTheirRangeAndASeedGivesTheSameNumbersEverywhere) {
+    const auto source = MakeSeededRandom(7);
+    for (int i = 0; i < 200; ++i) {
+        const float forward = source->Range(-1.0f, 2.0f);
+        const float backward = source->Range(2.0f, -1.0f);
+        ASSERT_TRUE(forward >= -1 && forward <= 2) << forward;
+        ASSERT_TRUE(backward >= -1 && backward <= 2) << backward;
+    }
+    EXPECT_EQ(source->Range(0.5f, 0.5f), 0.5f);
+
+    // The words of the standard generator for that seed, scaled: a seeded run must repeat on every machine and with
+    // every standard library.
+    const auto again = MakeSeededRandom(7);
+    EXPECT_THAT((std::array{again->Range(0, 1000), again->Range(0, 1000), again->Range(-5, 5)}),
+                ElementsAre(76, 227, 2));
+    EXPECT_FLOAT_EQ(again->Range(0.0f, 1.0f), 0.31897223f);
+}
+
 TEST(DateTimeTest, ConvertsExactlyAndSaturates) {
     const DateTime date = DateTime::Parse("2030-01-01T12:00:00Z").value();
     EXPECT_EQ(date.UnixSeconds(), 1'893'499'200);

@@ -67,6 +67,34 @@ TEST_F(TaskTest, OnlyRealDelaysRunWhileTimeIsStopped) {
     EXPECT_TRUE(scaled.IsCompleted());
 }
 
+TEST_F(TaskTest, ConditionWaitsTestAtOnceThenOnceAFrameAndNoticeACancelledToken) {
+    int readyTests = 0;
+    const Task<> ready = Tasks::WaitUntil([&] { return ++readyTests > 0; });
+    EXPECT_TRUE(ready.IsCompleted());
+
+    bool busy = true;
+    int busyTests = 0;
+    const Task<> waiting = Tasks::WaitWhile([&] {
+        ++busyTests;
+        return busy;
+    });
+    CancellationSource source;
+    const Task<> called = Tasks::WaitUntil([] { return false; }, source.Token());
+    EXPECT_FALSE(waiting.IsCompleted());
+
+    RunFrames(3);
+    source.Cancel();
+    busy = false;
+    EXPECT_EQ(busyTests, 4);
+    RunFrames();
+
+    EXPECT_EQ(readyTests, 1);
+    EXPECT_EQ(busyTests, 5);
+    EXPECT_EQ(waiting.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(called.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(Tasks::WaitUntil([] { return true; }, source.Token()).Status(), TaskStatus::Cancelled);
+}
+
 TEST_F(TaskTest, OnlyAFailureThatNobodyAwaitsIsLogged) {
     CancellationSource source;
     FailAfter(Tasks::NextFrame(), "unseen").Forget();
