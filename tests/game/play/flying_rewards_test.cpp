@@ -7,10 +7,13 @@
 #include "game/play/pickups/fish_reward_move.h"
 #include "game/play/pickups/fly_rewards_controller.h"
 #include "game/play/pickups/gift_component.h"
+#include "game/play/reward/winter_level_reward.h"
+#include "platform/animation/clip_player.h"
 #include "platform/assets/asset_catalog.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
+#include "platform/render/sprite_renderer.h"
 #include "tests/framework/economy/device_clock.h"
 #include "tests/game/play/cat_scene.h"
 #include "tests/support/temp_folder.h"
@@ -169,6 +172,45 @@ TEST_F(FlyingRewardsTest, GiftBagThatIsGoneAtOnceStillLetsItsFishOut) {
     RunSeconds(0.3);
     EXPECT_EQ(sounds.played, 5);
     EXPECT_EQ(model.Soft(), 5);
+}
+
+}  // namespace
+}  // namespace Purrbit::Testing
+
+namespace Purrbit::Testing {
+namespace {
+
+using WinterLevelRewardTest = EngineTest;
+
+TEST_F(WinterLevelRewardTest, PictureShowsFadesAndMovesForTheWindowsAnimation) {
+    SceneObject& object = SceneObject::Create("Reward");
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    auto& clips = object.AddComponent<ClipPlayer>();
+    std::vector<std::string> played;
+    for (const char* name : {"Show", "Wiggle", "MoveToStart"}) {
+        clips.AddClip(name, {.duration = 1}, [&played, name](float time) {
+            if (time == 0) played.emplace_back(name);
+        });
+    }
+    auto& reward =
+        object.AddComponent<WinterLevelReward>({.rewardSP = sprite, .animation = clips, .color = Color::Rgb(0x80c0ff)});
+    reward.Anim();
+    reward.StartRewardMoveToStartAnimations();
+    RunFrames();
+    EXPECT_THAT(played, ElementsAre("Show", "MoveToStart"));
+
+    reward.SetAlpha(false);
+    EXPECT_EQ(sprite.GetColor(), Color::Rgb(0x80c0ff, 0));
+    // The window opens over a stopped game.
+    Time::SetScale(0);
+    reward.SetAlphaTween(true);
+    RunSeconds(0.2);
+    EXPECT_EQ(sprite.GetColor().a, 1);
+    reward.SetAlpha(true);
+    EXPECT_EQ(sprite.GetColor(), Color::Rgb(0x80c0ff));
+
+    reward.SetActiveState();
+    EXPECT_FALSE(object.IsActiveSelf());
 }
 
 }  // namespace
