@@ -126,7 +126,10 @@ void Character::TouchEnemy(SceneObject& object) {
 
 void Character::DieBy(EnemyClassic& enemy) {
     const EnemysNames kind = enemy.ReturnName();
-    // Taken first, so that a ghost without its hand fails before the cat has died of it.
+    // Checked first, so that a ghost without its hand fails before the cat has died of it.
+    if (kind == EnemysNames::AngryGhost && !enemy.HasHand()) {
+        throw ContentError(fmt::format("{} is an angry ghost without a hand", enemy.Object().Path()));
+    }
     SceneObject& anchor = kind == EnemysNames::AngryGhost ? enemy.ReturnHandTransform() : enemy.Object();
     const bool animatesTheCat =
         kind == EnemysNames::AngryBush || kind == EnemysNames::Trap || kind == EnemysNames::ZombieHand;

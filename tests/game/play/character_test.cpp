@@ -126,6 +126,25 @@ TEST_F(CharacterTest, AngryBushTurnsToTheCatAndWearsItsSkinOnlyAfterTheDeath) {
     EXPECT_EQ(bush.skeleton.SkinName(), "Pearl");
 }
 
+TEST_F(CharacterTest, GhostWithoutAHandIsAContentErrorAndLeavesTheCatAlive) {
+    character.SetCatLive();
+    SceneObject& broken = Place("Ghost", Tags::Enemy, 10);
+    const SkeletonData rig = SkeletonData::Get("angry_ghost");
+    auto& skeleton = broken.AddComponent<SkeletonRenderer>(rig);
+    auto& animator = broken.AddComponent<Animator>(rig.rig->GetController());
+    broken.AddComponent<EnemyClassic>({.enemyName = EnemysNames::AngryGhost,
+                                       .parentTransform = *broken.Parent(),
+                                       .skin = broken,
+                                       .skeletonAnimator = skeleton,
+                                       .catDeathAnimation = animator});
+    Turn(15);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Level/Ghost/Body is an angry ghost without a hand")));
+    EXPECT_THAT(heard.Take(), IsEmpty());
+    PlaceEnemy(EnemysNames::Saw, "saw", 10);
+    Turn(15);
+    EXPECT_THAT(heard.Take(), ElementsAre("OnDeathSound Saw", "OnDeath Saw by Level/Saw/Body"));
+}
+
 TEST_F(CharacterTest, HazardsWithoutScoreKillEvenADeadCatAndMakeNoSound) {
     Place("Stake", Tags::Enemy, 10);
     Place("Stick", Tags::Hazard, 20);
