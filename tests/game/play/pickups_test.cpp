@@ -19,7 +19,7 @@ Sprite Named(const char* name) {
     return sprite;
 }
 
-class PickupsTest : public CatScene {
+class PickupFlightsTest : public CatScene {
 protected:
     /// A fish of an arc, which is the root of its own flight.
     FishMoverComponent& PlaceFish(float degrees) {
@@ -38,7 +38,7 @@ protected:
     int arrived = 0;
 };
 
-TEST_F(PickupsTest, LevelFishTouchedTwiceFliesOnceAndIsPaidOnArrivalEvenAfterItsLevel) {
+TEST_F(PickupFlightsTest, LevelFishTouchedTwiceFliesOnceAndIsPaidOnArrivalEvenAfterItsLevel) {
     SceneObject& fish = PlaceFish(5).Object();
     // Something else of the cat's touches it in the same step.
     SceneObject& paw = Tagged(level.CreateChild("Paw"), Tags::Player);
@@ -67,7 +67,7 @@ TEST_F(PickupsTest, LevelFishTouchedTwiceFliesOnceAndIsPaidOnArrivalEvenAfterIts
     EXPECT_FALSE(flying);
 }
 
-TEST_F(PickupsTest, NoteIsReportedAtTheTouchAndFliesWhileTheGameStands) {
+TEST_F(PickupFlightsTest, NoteIsReportedAtTheTouchAndFliesWhileTheGameStands) {
     std::vector<std::string> found;
     const auto placeNote = [&](const char* id, float degrees) -> HistoryPartMoving& {
         SceneObject& object = Place(id, "Untagged", degrees);
@@ -99,7 +99,7 @@ TEST_F(PickupsTest, NoteIsReportedAtTheTouchAndFliesWhileTheGameStands) {
     EXPECT_TRUE(known.IsAlive());
 }
 
-TEST_F(PickupsTest, UnopenedPickupIgnoresTheCatAndLeavesInTheRemovalZone) {
+TEST_F(PickupFlightsTest, UnopenedPickupIgnoresTheCatAndLeavesInTheRemovalZone) {
     SceneObject& closed = Place("Closed", "Untagged", 10);
     auto& closedSprite = closed.AddComponent<SpriteRenderer>(Named("fish_open"));
     auto& closedFish = closed.AddComponent<FishMoving>(
@@ -137,7 +137,7 @@ TEST_F(PickupsTest, UnopenedPickupIgnoresTheCatAndLeavesInTheRemovalZone) {
     EXPECT_FALSE(leaving);
 }
 
-TEST_F(PickupsTest, CandyLooksAreDrawnFromTheFirstThreeOfEachList) {
+TEST_F(PickupFlightsTest, CandyLooksAreDrawnFromTheFirstThreeOfEachList) {
     SceneObject& candy = Place("Candy", "Untagged", 90);
     auto& sprite = candy.AddComponent<SpriteRenderer>();
     auto& looks = candy.AddComponent<CandySkinChange>({
@@ -168,7 +168,7 @@ TEST_F(PickupsTest, CandyLooksAreDrawnFromTheFirstThreeOfEachList) {
         FailsNaming("3 sprites of each look, and has 2"));
 }
 
-TEST_F(PickupsTest, RewardFishJumpsToItsSideAndLands) {
+TEST_F(PickupFlightsTest, RewardFishJumpsToItsSideAndLands) {
     const struct {
         bool left;
         int index;
@@ -200,7 +200,7 @@ TEST_F(PickupsTest, RewardFishJumpsToItsSideAndLands) {
     }
 }
 
-TEST_F(PickupsTest, RewardFishCrossesThreeTimesOrOnceAndStopsWithTheGame) {
+TEST_F(PickupFlightsTest, RewardFishCrossesThreeTimesOrOnceAndStopsWithTheGame) {
     const auto spawn = [] {
         SceneObject& fish = SceneObject::Create("RewardFish");
         return std::pair<FishRewardMove&, Handle<SceneObject>>(
