@@ -17,7 +17,7 @@ class Renderer;
 namespace Purrbit {
 
 class Character;
-class GameControl;
+class IRunGameModel;
 
 class CatJumpAndDeath final : public Component {
 public:
@@ -62,7 +62,8 @@ public:
     Event<> EndLoseAnimation;
 
     explicit CatJumpAndDeath(References references) : _scene(references) {}
-    void Inject(GameControl& gameControl) { _gameControl = &gameControl; }
+    /// The current level's speed tells which way the level runs, as the game control's own speed would once refreshed.
+    void Inject(IRunGameModel& model) { _model = &model; }
 
     /// Back onto the planet after a revival.
     void Jump();
@@ -101,7 +102,7 @@ private:
     Routine CompleteAfter(float realSeconds);
 
     References _scene;
-    GameControl* _gameControl = nullptr;
+    IRunGameModel* _model = nullptr;
     /// The angry ghost's hand.
     Handle<SceneObject> _catTransform;
     RoutineHandle _routine;

@@ -43,6 +43,7 @@ public:
     explicit EnemyClassic(References references) : _scene(std::move(references)) {}
 
     EnemysNames ReturnName() const { return _scene.enemyName; }
+    bool HasHand() const { return static_cast<bool>(_scene.handTransform); }
     SceneObject& ReturnHandTransform() const { return *_scene.handTransform; }
 
     /// Shows the effect of a hit, once.

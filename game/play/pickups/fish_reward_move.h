@@ -23,8 +23,9 @@ public:
 
     /// Makes the flight three times.
     void StartMove(Vector3 from);
-    /// Makes it once.
+    /// Makes it once, from where `from` is now.
     void StartMoveNotCircle(const SceneObject& from);
+    void StartMoveNotCircle(Vector3 from);
 
 private:
     Routine Move(Vector3 from, int passes);

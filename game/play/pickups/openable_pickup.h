@@ -46,7 +46,8 @@ private:
 
 class FishMoving final : public OpenablePickup {
 public:
-    EnemysNames fishNames;
+    /// Read by nobody.
+    EnemysNames fishNames = EnemysNames::Fish;
 
     FishMoving(Route route, SpriteRenderer& spriteRenderer, Sprite closedSprite);
 
