@@ -1,0 +1,26 @@
+#include "game/services/analytics/dev_to_dev_analytics_reporter.h"
+
+#include "platform/device/device.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/tasks.h"
+#include "platform/services/analytics_service.h"
+
+namespace Purrbit {
+
+Task<> DevToDevAnalyticsReporter::InitializeAsync(CancellationToken) {
+    AnalyticsService& service = Analytics(ServiceName);
+    service.Activate({.apiKey = _devToDevConfig.androidAppKey, .secretKey = _devToDevConfig.androidSecretKey});
+    service.StartSession();
+    service.SetAppVersion(Device::Version());
+    return Tasks::Completed();
+}
+
+void DevToDevAnalyticsReporter::LogEvent(const std::string& name, AnalyticsParameters parameters) {
+    std::vector<AnalyticsField> fields;
+    fields.reserve(parameters.size());
+    for (const IAnalyticsParameter* parameter : parameters) fields.push_back({parameter->Key(), parameter->Value()});
+    Log::Info("DevToDevCustomEvent eventToken " + name);
+    Analytics(ServiceName).LogEvent(name, std::move(fields));
+}
+
+}  // namespace Purrbit

@@ -1,0 +1,23 @@
+// The reporter to the social network's app events. The social kit is started by `FacebookWrapper`; until it is, events
+// are dropped.
+#pragma once
+
+#include "game/services/analytics/analytics_reporter.h"
+#include "platform/container/contracts.h"
+
+namespace Purrbit {
+
+class FacebookAnalyticsReporter final : public IAnalyticsReporter {
+public:
+    using Interfaces = InterfaceList<IAnalyticsReporter>;
+
+    /// Its lines go to "analytics/facebook.jsonl".
+    static constexpr const char* ServiceName = "facebook";
+    /// The app event's value to sum, which the game never uses. It follows the parameters.
+    static constexpr const char* ValueToSumKey = "valueToSum";
+
+    Task<> InitializeAsync(CancellationToken token) override;
+    void LogEvent(const std::string& name, AnalyticsParameters parameters) override;
+};
+
+}  // namespace Purrbit
