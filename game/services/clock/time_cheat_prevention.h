@@ -35,7 +35,8 @@ public:
 
     explicit TimeCheatPrevention(References references) : _settings(std::move(references)) {}
 
-    DateTime GetDateTimeUTC() const override { return _estimate.Now(); }
+    /// The active clock's time.
+    DateTime GetDateTimeUTC() const override;
     /// Completes at the next trigger: in the next frame when offline, else at the server's answer or the time-out.
     Task<> InitializeAsync(CancellationToken token) override;
 
@@ -48,8 +49,10 @@ private:
     void OnApplicationFocus(bool focused) override;
 
     bool HasServer() const { return !_settings.urlTimespan.empty(); }
+    bool CanReachServer() const;
     void Synchronize();
-    void LoadEstimate();
+    /// Answers whether the estimate goes on from a stamp that this run has not taken from the device's clock.
+    bool LoadEstimate();
     std::optional<TimeEstimate> FindStoredEstimate() const;
     void StoreEstimate() const;
 
@@ -64,6 +67,8 @@ private:
 
     TimeEstimate _estimate;
     bool _usingDeviceTime = true;
+    /// The stamp that this run took from the device's clock, until a server answers.
+    std::optional<DateTime> _deviceReading;
     /// While it has, the server is not asked again.
     bool _hasServerTime = false;
 
