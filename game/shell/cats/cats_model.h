@@ -1,6 +1,8 @@
 // Which cats the player owns or can see in the store, and which one runs. Nothing here saves the profile.
 #pragma once
 
+#include <optional>
+
 #include "framework/client/profile/player_profile_model.h"
 #include "game/shell/cats/cats_storage.h"
 
@@ -33,7 +35,7 @@ public:
     explicit CatsModel(const CatDefinitions& cats) : _cats(cats) {}
 
     const DbEntityId& CurrentCat() const override { return _storage->currentCat; }
-    void SetCurrentCat(const DbEntityId& id) override { _storage->currentCat = id; }
+    void SetCurrentCat(const DbEntityId& id) override;
     const CatDefinition& CurrentCatDef() const override;
 
     CatStorage& GetCat(const DbEntityId& id) override;
@@ -50,6 +52,8 @@ private:
     const CatDefinitions& _cats;
     /// Never null.
     std::shared_ptr<CatsStorage> _storage = std::make_shared<CatsStorage>();
+    /// The current cat's row in the table, once asked for; -1 when it has none.
+    mutable std::optional<int> _currentCatIndex;
 };
 
 }  // namespace Purrbit

@@ -1,0 +1,167 @@
+#include "framework/client/bank/bank_item_definition.h"
+#include "framework/client/finance/rewards/rewards.h"
+#include "framework/db/storage/json_ctx_builder.h"
+#include "tests/game/shell/models_test.h"
+
+namespace Purrbit::Testing {
+namespace {
+
+const DbEntityId Marcus("Marcus"), Pearl("Pearl"), Patch("Patch"), Fang("Fang"), Ghost("Ghost");
+
+/// A table with a cat in each first state.
+std::vector<CatDefinition> SmallTable() {
+    return {
+        {.id = Marcus, .itemState = StoreItemState::Closed},
+        {.id = Pearl, .itemState = StoreItemState::Visible},
+        {.id = Patch, .itemState = StoreItemState::Invisible},
+        {.id = Fang, .itemState = StoreItemState::Closed},
+    };
+}
+
+std::string Segment(const std::string& members) {
+    return "{" + CatsTag + members + "}";
+}
+
+class CatsModelTest : public ModelsTest {
+protected:
+    CatsModelTest() : ModelsTest(SmallTable()) {}
+};
+
+TEST_F(CatsModelTest, RecordsStartInTheTablesStateAndStayLiveWhileTheListGrows) {
+    Profile().Load();
+    CatStorage& pearl = Cats().GetCat(Pearl);
+    EXPECT_EQ(pearl.ToString(), "Pearl/Visible");
+    EXPECT_EQ(Cats().GetCat(Patch).state, StoreItemState::Invisible);
+    EXPECT_EQ(Cats().GetCat(Ghost).state, StoreItemState::Open) << "not in the table";
+    for (int i = 0; i < 40; ++i) Cats().GetCat(DbEntityId(fmt::format("Stray{}", i)));
+
+    Cats().ReportAdsViewed(Pearl, 1);
+    EXPECT_EQ(pearl.adsViewed, 1);
+    EXPECT_EQ(pearl.state, StoreItemState::Visible);
+    EXPECT_EQ(&Cats().GetCat(Pearl), &pearl);
+    Cats().OpenCat(Pearl);
+    EXPECT_EQ(pearl.ToString(), "Pearl/Open");
+}
+
+TEST_F(CatsModelTest, SegmentLeavesOutNoAdvertsAndTheOpenState) {
+    Profile().Load();
+    Cats().OpenCat(Patch);
+    Cats().ReportAdsViewed(Pearl, 2);
+    Cats().SetCatVisible(Fang);
+    Cats().SetCurrentCat(Patch);
+    const std::string segment =
+        Segment(R"(,"catsList":[{"id":"Marcus"},{"id":"Patch"},{"id":"Pearl","adsViewed":2,"state":"Visible"},)"
+                R"({"id":"Fang","state":"Visible"}],"currentCat":"Patch")");
+    EXPECT_THAT(Saved(), HasSubstr(segment));
+
+    Reload();
+    EXPECT_EQ(Cats().CurrentCatDef().id, Patch);
+    EXPECT_EQ(Cats().GetCat(Pearl).adsViewed, 2);
+    EXPECT_EQ(Cats().GetCat(Fang).state, StoreItemState::Visible);
+    EXPECT_THAT(Saved(), HasSubstr(segment)) << "reading asked for no new record";
+}
+
+TEST_F(CatsModelTest, LoadMakesTheCurrentCatATableCatAndOpensAClosedOne) {
+    struct Case {
+        std::string stored;
+        std::string current;
+        std::string records;
+    };
+    const Case cases[] = {
+        {"", "Marcus", R"([{"id":"Marcus"}])"},
+        {R"(,"currentCat":"Nobody")", "Marcus", R"([{"id":"Marcus"}])"},
+        {R"(,"catsList":[null,{"id":"Marcus","state":"Closed"}],"currentCat":"Marcus")", "Marcus",
+         R"([{"id":"Marcus"}])"},
+        {R"(,"currentCat":"Fang")", "Fang", R"([{"id":"Fang"}])"},
+        {R"(,"catsList":[{"id":"Pearl","adsViewed":1,"state":"Visible"}],"currentCat":"Pearl")", "Pearl",
+         R"([{"id":"Pearl","adsViewed":1,"state":"Visible"}])"},
+    };
+    for (const auto& [stored, current, records] : cases) {
+        LoadSegment(Segment(stored));
+        EXPECT_EQ(Cats().CurrentCat(), current) << stored;
+        EXPECT_EQ(Cats().CurrentCatDef().id, current) << stored;
+        EXPECT_THAT(Saved(), HasSubstr(Segment(R"(,"catsList":)" + records + R"(,"currentCat":")" + current + "\"")))
+            << stored;
+    }
+    EXPECT_TRUE(Profile().LoadedFromSave());
+}
+
+TEST_F(CatsModelTest, CurrentCatDefinitionFollowsTheCurrentCat) {
+    Profile().Load();
+    EXPECT_EQ(Cats().CurrentCatDef().id, Marcus);
+    Cats().SetCurrentCat(Marcus);
+    Cats().SetCurrentCat(Fang);
+    EXPECT_EQ(Cats().CurrentCatDef().id, Fang);
+    Cats().SetCurrentCat(Ghost);
+    EXPECT_THROW(Cats().CurrentCatDef(), IndexError);
+    Cats().SetCurrentCat(Pearl);
+    EXPECT_EQ(Cats().CurrentCatDef().id, Pearl);
+    EXPECT_EQ(Cats().GetCat(Pearl).state, StoreItemState::Visible) << "choosing a cat does not buy it";
+}
+
+TEST_F(CatsModelTest, AnEmptyTableCannotLoad) {
+    const CatDefinitions none({});
+    CatsModel model(none);
+    IPlayerProfileModel& asProfileModel = model;
+    EXPECT_THROW(asProfileModel.LoadSegment(nullptr), IndexError);
+    EXPECT_THROW(model.CurrentCatDef(), IndexError);
+}
+
+TEST_F(CatsModelTest, AdvertCountsStopAtTheEndsOfInt) {
+    LoadSegment(Segment(R"(,"catsList":[{"id":"Pearl","adsViewed":2147483646,"state":"Visible"}])"));
+    Cats().ReportAdsViewed(Pearl, 5);
+    EXPECT_EQ(Cats().GetCat(Pearl).adsViewed, std::numeric_limits<int>::max());
+}
+
+using CatRewardTest = CatsModelTest;
+
+TEST_F(CatRewardTest, RewardOpensTheCatWithoutChoosingItAndSaves) {
+    Profile().Load();
+    const CatReward reward(Patch, "icon_patch", "cat_patch");
+    EXPECT_EQ(reward.ToString(), "CatReward=Patch");
+    EXPECT_EQ(Finance().GetLabel(reward, LabelOptions::Default), "Patch");
+
+    const int saves = SaveCount();
+    Finance().ProcessAsync(reward).Result();
+    EXPECT_EQ(SaveCount(), saves + 1);
+    Finance().ProcessAsync(reward).Result();
+    EXPECT_EQ(SaveCount(), saves + 2) << "an owned cat is saved all the same";
+    Finance().ProcessAsync(CatReward(Ghost)).Result();
+
+    Reload();
+    EXPECT_EQ(Cats().CurrentCat(), Marcus);
+    EXPECT_EQ(Cats().GetCat(Patch).state, StoreItemState::Open);
+    EXPECT_EQ(Cats().GetCat(Ghost).state, StoreItemState::Open);
+}
+
+TEST_F(CatRewardTest, PackGrantsInOrderAndTheCatsGrantSavesWhatCameBefore) {
+    Profile().Load();
+    const PackReward pack({std::make_shared<SoftCurrencyReward>(25), std::make_shared<CatReward>(Pearl),
+                           std::make_shared<SoftCurrencyReward>(5)});
+    Finance().ProcessAsync(pack).Result();
+    EXPECT_EQ(Fish().Soft(), 30);
+
+    Reload();
+    EXPECT_EQ(Fish().Soft(), 25) << "the last fish are stored with the next save";
+    EXPECT_EQ(Cats().GetCat(Pearl).state, StoreItemState::Open);
+}
+
+TEST_F(CatRewardTest, OfferOfTheTablesCarriesACatReward) {
+    const auto table = JsonCtxBuilder::LoadCollection(TextAsset{.text = R"({
+        "typeName": "Quorvel.Client.Finance.Definitions.BankItemDefinition",
+        "items": [{
+            "$type": "Quorvel.Client.Finance.Definitions.BankItemDefinition, Quorvel.Client",
+            "id": "2001",
+            "reward": {"$type": "Client.Finance.Models.CatReward, GameModule",
+                       "viewId": "icon_comet", "analyticsId": "cat_comet", "itemId": "Comet"}
+        }]})"});
+    const auto& offer = dynamic_cast<const BankItemDefinition&>(table->Find(DbEntityId("2001")));
+    const auto* reward = dynamic_cast<const CatReward*>(offer.reward.get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->itemId, "Comet");
+    EXPECT_EQ(reward->ViewId(), "icon_comet");
+    EXPECT_EQ(reward->AnalyticsId(), "cat_comet");
+}
+
+}  // namespace
+}  // namespace Purrbit::Testing
