@@ -14,7 +14,8 @@ public:
 
     virtual ~IStorage() = default;
 
-    /// Replaces the cloud copy, and returns at once. Without a user, or without bytes, nothing is sent.
+    /// Replaces the cloud copy, and returns at once. Without a user, without bytes, or while the copy that is there has
+    /// not been fetched (see `CloudCopyGuard`), nothing is sent.
     virtual void UploadFile(Bytes bytes) = 0;
     /// Always ends in `SaveFileObtained`, however silent the cloud is.
     virtual void RequestSaveFile() = 0;

@@ -1,0 +1,90 @@
+#include "game/services/backend/cloud_copy_guard.h"
+
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/log.h"
+
+namespace Purrbit {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The name beside which kept copies are numbered: "outdone-1.Cloud.json.kept".
+constexpr const char* KeptName = "Cloud.json";
+
+}  // namespace
+
+bool CloudCopyGuard::IsPending() {
+    return Prefs().GetInt(PendingKey, 0) != 0;
+}
+
+void CloudCopyGuard::SetPending(bool pending) {
+    if (pending == IsPending()) return;
+    if (pending) {
+        Prefs().SetInt(PendingKey, 1);
+    } else {
+        Prefs().DeleteKey(PendingKey);
+    }
+    // Now, and not at the next pause: a profile is about to load that must not reach the cloud.
+    Prefs().Save();
+}
+
+fs::path CloudCopyGuard::KeptFolder() {
+    return Device::DataFile("Data");
+}
+
+bool CloudCopyGuard::TakeAnswer(const DownloadResult& answer) {
+    if (!answer.isSuccess) {
+        Log::Warning("[CloudCopyGuard] The cloud copy did not come: nothing is uploaded until it does");
+        SetPending(true);
+        return false;
+    }
+    SetPending(false);
+    if (!answer.bytes || answer.bytes->empty()) return false;
+
+    const Bytes& bytes = *answer.bytes;
+    const std::optional<ProfileStorage> remote = _profiles.ParseRemote(bytes);
+    if (!remote) {
+        Keep(bytes, "unreadable");
+        return false;
+    }
+    if (const ProfileStorage* held = _profiles.Document(); held && held->version > 0) {
+        const int cloudProgress = _progressOf(*remote);
+        const int heldProgress = _progressOf(*held);
+        Log::Info("[CloudCopyGuard] Cloud copy at {0}, local save at {1}", cloudProgress, heldProgress);
+        if (cloudProgress <= heldProgress) {
+            Keep(bytes, "outdone");
+            return false;
+        }
+        SetAsideInterimSave();
+    }
+    return _profiles.ImportFromRemote(bytes);
+}
+
+void CloudCopyGuard::Keep(const Bytes& bytes, std::string_view label) {
+    const fs::path folder = KeptFolder();
+    if (folder.empty()) return;
+    try {
+        const fs::path path = Files::AsidePath(folder / KeptName, label);
+        Files::Write(path, bytes);
+        Log::Info("[CloudCopyGuard] Cloud copy kept as {0}", path.filename().string());
+    } catch (const IoError& error) {
+        Log::Error("[CloudCopyGuard] The cloud copy could not be kept: {0}", error.what());
+    }
+}
+
+void CloudCopyGuard::SetAsideInterimSave() const {
+    const fs::path path = _profiles.GetRawSaveFilePath();
+    std::error_code error;
+    if (path.empty() || !fs::exists(path, error)) return;
+    try {
+        // Moved, not copied: should the game end before it saves again, the next start finds no save to prefer.
+        const fs::path kept = Files::SetAside(path, "interim");
+        Log::Info("[CloudCopyGuard] Local save kept as {0}", kept.filename().string());
+    } catch (const IoError& e) {
+        Log::Error("[CloudCopyGuard] The local save could not be kept: {0}", e.what());
+    }
+}
+
+}  // namespace Purrbit
