@@ -20,6 +20,15 @@ class ComeBackNotificationsController final : public IApplicationPauseHandler, p
 public:
     using Interfaces = InterfaceList<IApplicationPauseHandler>;
 
+    static constexpr std::string_view TitleTerm4 = "PushNotification/ComeBack4/Title";
+    static constexpr std::string_view BodyTerm4 = "PushNotification/ComeBack4/Body";
+    static constexpr std::string_view TitleTerm8 = "PushNotification/ComeBack8/Title";
+    static constexpr std::string_view BodyTerm8 = "PushNotification/ComeBack8/Body";
+    static constexpr std::string_view TitleTerm12 = "PushNotification/ComeBack12/Title";
+    static constexpr std::string_view BodyTerm12 = "PushNotification/ComeBack12/Body";
+    static constexpr std::string_view TitleTermDailyBonus = "PushNotification/DailyBonus/Title";
+    static constexpr std::string_view BodyTermDailyBonus = "PushNotification/DailyBonus/Body";
+
     ComeBackNotificationsController(INativeNotificationsService& notificationController,
                                     IBankItemController& bankItemController, IGameConfigs& gameConfigs)
         : _notificationController(notificationController),
@@ -34,7 +43,9 @@ public:
     void SetNotifications();
 
 private:
+    void SetComeBackNotifications();
     void SetDailyBonusNotification();
+    /// `localTime` is the device's.
     void Schedule(NotificationChannelId channel, DateTime localTime, std::string_view titleTerm,
                   std::string_view bodyTerm);
 

@@ -1,6 +1,7 @@
 #include "framework/client/bank/bank_item_definition.h"
 #include "framework/client/finance/rewards/rewards.h"
 #include "framework/db/storage/json_ctx_builder.h"
+#include "game/shell/cats/cat_upgrade_definitions.h"
 #include "tests/game/shell/models_test.h"
 
 namespace Purrbit::Testing {
@@ -161,6 +162,29 @@ TEST_F(CatRewardTest, OfferOfTheTablesCarriesACatReward) {
     EXPECT_EQ(reward->itemId, "Comet");
     EXPECT_EQ(reward->ViewId(), "icon_comet");
     EXPECT_EQ(reward->AnalyticsId(), "cat_comet");
+}
+
+TEST_F(CatsModelTest, TableOfCatLevelsLoads) {
+    Quorvel::Types::Register("GameModule", DeclareCatUpgradeTypes);
+    const auto table = JsonCtxBuilder::LoadCollection(TextAsset{.text = R"({
+        "typeName": "Core.Definitions.CatDefinition",
+        "items": [{
+            "$type": "Core.Definitions.CatDefinition, GameModule",
+            "id": "Marcus", "titleTerm": "Cats/Marcus", "description": "Cats/Marcus/Info",
+            "levels": [{"icon": "marcus_1", "level": 1, "maxEnergy": 3, "maxMood": 4, "maxHunger": 5, "maxСleanness": 6,
+                        "prices": [{"$type": "Quorvel.Client.Finance.Definitions.Price.SoftCurrencyPrice, Quorvel.Client",
+                                    "amount": 40}]}]
+        }]})"});
+    const auto& marcus = dynamic_cast<const Core::Definitions::CatDefinition&>(table->Find(Marcus));
+    EXPECT_EQ(marcus.titleTerm, "Cats/Marcus");
+    EXPECT_EQ(marcus.description, "Cats/Marcus/Info");
+    ASSERT_THAT(marcus.levels, SizeIs(1));
+    const Core::Definitions::CatUpgradeDefinition& level = marcus.levels[0];
+    EXPECT_THAT((std::vector{level.level, level.maxEnergy, level.maxMood, level.maxHunger, level.maxCleanness}),
+                ElementsAre(1, 3, 4, 5, 6));
+    EXPECT_EQ(level.icon, "marcus_1");
+    ASSERT_THAT(level.prices, SizeIs(1));
+    EXPECT_EQ(level.prices[0]->ToString(), "SoftCurrencyPrice=40");
 }
 
 }  // namespace

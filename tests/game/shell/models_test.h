@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "framework/assets/assets_module.h"
 #include "framework/client/client_module.h"
 #include "framework/client/core/time_cheat_prevention.h"
 #include "framework/client/finance/i_finance_model.h"
@@ -71,6 +72,7 @@ protected:
         _scene.reset();
         Container& project = _project.emplace();
         project.Bind<DeviceClock>().AsInterfaces();
+        AssetsModuleExtensions::InstallAssetsModule(project);
         ClientModuleExtensions::InstallClientModule(UIModuleExtensions::InstallUIModule(project));
         project.Bind<DefaultProfileInitializer>().AsInterfaces();
         project.BindInstance(_cats);
@@ -108,6 +110,7 @@ protected:
 
     int SaveCount() const { return static_cast<int>(std::ranges::count(LogLines(), "[PlayerProfileService] Save")); }
 
+    Container& Project() { return *_project; }
     IPlayerProfileService& Profile() { return _project->Resolve<IPlayerProfileService>(); }
     IFinanceProcessor& Finance() { return _project->Resolve<IFinanceProcessor>(); }
     IFinanceModel& Fish() { return _project->Resolve<IFinanceModel>(); }
