@@ -105,6 +105,27 @@ TEST_F(CommandsTest, ExecuteAsyncRepeatsUntilSuccessAndASuccessAtOnceWaitsNoFram
     EXPECT_FALSE(later->released);
 }
 
+TEST_F(CommandsTest, SingleExecutionGivesTheFirstResultUnlessItsWaitIsCalledOff) {
+    struct Counting final : ICommand<std::optional<int>> {
+        int executions = 0;
+        void Execute() override { ++executions; }
+    };
+    const auto command = std::make_shared<Counting>();
+    const Task<std::optional<int>> answered = CommandExtensions::ExecuteAsync<std::optional<int>>(command, {});
+    command->Executed.Raise(std::nullopt);
+    command->Executed.Raise(7);
+    EXPECT_EQ(answered.Result(), std::nullopt);
+
+    CancellationSource cancellation;
+    const Task<std::optional<int>> calledOff =
+        CommandExtensions::ExecuteAsync<std::optional<int>>(command, cancellation.Token());
+    cancellation.Cancel();
+    EXPECT_EQ(calledOff.Status(), TaskStatus::Cancelled);
+    command->Executed.Raise(7);
+    EXPECT_EQ(command->executions, 2);
+    EXPECT_FALSE(command->Executed.HasSubscribers());
+}
+
 TEST_F(CommandsTest, AnAnswerAfterACancelledWaitReachesNothingThatIsGone) {
     CancellationSource cancellation;
     Task<> waiting;
