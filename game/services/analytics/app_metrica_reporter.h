@@ -48,7 +48,7 @@ public:
     void Dispose() override { _logMessages.Disconnect(); }
 
     bool IsInitialized() const { return _isInitialized; }
-    /// The service, which the first call from any thread makes.
+    /// The service, which the first call makes under a lock; every call, from whichever thread, gets the same one.
     AnalyticsService& NativeMetrica();
 
 private:
