@@ -2,6 +2,7 @@
 
 #include "framework/client/profile/i_player_profile_service.h"
 #include "game/shell/consent/gdpr_module.h"
+#include "game/shell/states/game_state_controller.h"
 #include "platform/assets/localization.h"
 #include "platform/device/device.h"
 #include "platform/device/recorded_apps.h"
@@ -34,7 +35,9 @@ TEST_F(StartupTest, RefusingConsentQuitsWithoutFlagOrProfileAndAsksAgainNextTime
     EXPECT_FALSE(CanPress("btExit")) << "the way out shows only after a while";
     EXPECT_EQ(Time::Scale(), 0);
 
-    RunUntil([this] { return CanPress("btExit"); }, "exit button", 6);
+    RunSeconds(4.5);
+    EXPECT_FALSE(CanPress("btExit"));
+    RunUntil([this] { return CanPress("btExit"); }, "exit button", 1);
     Click("btExit");
     EXPECT_TRUE(GetEngine().IsQuitRequested());
     EXPECT_EQ(Time::Scale(), 1);
@@ -55,7 +58,15 @@ TEST_F(StartupTest, AcceptingRunsStartUpIntoTheRunAndIsNotAskedAgain) {
     RunUntilTheRun();
     EXPECT_EQ(Time::Scale(), 1);
     RunUntil([] { return !IsLoadingShown(); }, "hidden loading screen", 1);
-    EXPECT_TRUE(Scope::Project().Resolve<IPlayerProfileService>().Document());
+    auto& profile = Scope::Project().Resolve<IPlayerProfileService>();
+    profile.Save();
+    const std::string saved = ToText(profile.ExportForRemote());
+    std::vector<size_t> segments;
+    for (const char* segment :
+         {"PlayerFinanceStorage", "CoreStorage", "HistoryStorage", "CatsStorage", "RunGameStorage"})
+        segments.push_back(saved.find(segment));
+    EXPECT_THAT(segments, AllOf(Each(Ne(std::string::npos)), WhenSorted(ContainerEq(segments))))
+        << "the root's models first, then those of the core scene in their order: " << saved;
     EXPECT_THAT(LogLines(), IsSupersetOf({"LoadSaveAsync", "LoadSaveAsync: use local save", "FacebookWrapper",
                                           "AdvertisementManager", "FirebaseManager"}));
     EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -80,6 +91,26 @@ TEST_F(StartupTest, ConsentLinksOpenThePagesInThePlayersLanguage) {
     EXPECT_THAT(links, ElementsAre("https://purrbit.example.com/en/terms", "https://purrbit.example.com/en/privacy",
                                    "https://purrbit.example.com/ru/terms", "https://purrbit.example.com/ru/privacy"));
     EXPECT_TRUE(CanPress("btConfirm")) << "the window stays";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StartupTest, SwitchToTheRunWhileInItOnlyFlashesTheLoadingScreen) {
+    Launch();
+    Accept();
+    RunUntilTheRun();
+    const auto entries = [this] {
+        return std::ranges::count_if(LogLines(),
+                                     [](const std::string& line) { return line.ends_with("-> RunGameState"); });
+    };
+    ASSERT_EQ(entries(), 1);
+
+    const Task<> again = Scope::Project().Resolve<IGameStateController>().SwitchToPlayRunStateAsync({});
+    EXPECT_TRUE(IsLoadingShown());
+    RunFrames(2);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_FALSE(IsLoadingShown());
+    EXPECT_EQ(GameState(), "RunGameState");
+    EXPECT_EQ(entries(), 1);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
