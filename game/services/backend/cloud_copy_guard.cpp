@@ -1,9 +1,11 @@
 #include "game/services/backend/cloud_copy_guard.h"
 
+#include "game/services/subscribe_once.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/tasks.h"
 
 namespace Purrbit {
 namespace {
@@ -34,22 +36,22 @@ fs::path CloudCopyGuard::KeptFolder() {
     return Device::DataFile("Data");
 }
 
-bool CloudCopyGuard::TakeAnswer(const DownloadResult& answer) {
+bool CloudCopyGuard::TakeAnswer(const DownloadResult& answer) const {
     if (!answer.isSuccess) {
         Log::Warning("[CloudCopyGuard] The cloud copy did not come: nothing is uploaded until it does");
         SetPending(true);
         return false;
     }
     SetPending(false);
-    if (!answer.bytes || answer.bytes->empty()) return false;
+    if (!answer.bytes || answer.bytes->empty() || !_profiles) return false;
 
     const Bytes& bytes = *answer.bytes;
-    const std::optional<ProfileStorage> remote = _profiles.ParseRemote(bytes);
+    const std::optional<ProfileStorage> remote = _profiles->ParseRemote(bytes);
     if (!remote) {
         Keep(bytes, "unreadable");
         return false;
     }
-    if (const ProfileStorage* held = _profiles.Document(); held && held->version > 0) {
+    if (const ProfileStorage* held = _profiles->Document(); held && held->version > 0) {
         const int cloudProgress = _progressOf(*remote);
         const int heldProgress = _progressOf(*held);
         Log::Info("[CloudCopyGuard] Cloud copy at {0}, local save at {1}", cloudProgress, heldProgress);
@@ -59,7 +61,16 @@ bool CloudCopyGuard::TakeAnswer(const DownloadResult& answer) {
         }
         SetAsideInterimSave();
     }
-    return _profiles.ImportFromRemote(bytes);
+    return _profiles->ImportFromRemote(bytes);
+}
+
+Task<bool> CloudCopyGuard::RequestAsync(IStorage& storage, CancellationToken token) const {
+    const TaskSource<bool> taken;
+    // The handler owns a copy of the guard, for it may outlive the wait.
+    SubscribeOnce(storage.SaveFileObtained,
+                  [guard = *this, taken](const DownloadResult& answer) { taken.SetResult(guard.TakeAnswer(answer)); });
+    storage.RequestSaveFile();
+    return Tasks::WithCancellation(taken.GetTask(), std::move(token));
 }
 
 void CloudCopyGuard::Keep(const Bytes& bytes, std::string_view label) {
@@ -75,7 +86,7 @@ void CloudCopyGuard::Keep(const Bytes& bytes, std::string_view label) {
 }
 
 void CloudCopyGuard::SetAsideInterimSave() const {
-    const fs::path path = _profiles.GetRawSaveFilePath();
+    const fs::path path = _profiles->GetRawSaveFilePath();
     std::error_code error;
     if (path.empty() || !fs::exists(path, error)) return;
     try {

@@ -7,10 +7,8 @@
 //
 // At start-up, between `ReadLocalFile` and `Load`:
 //
-//     CloudCopyGuard guard(profiles, progressOf);
-//     if (guard.MustRequest(profiles.ReadLocalFile(), signedIn)) {
-//         ... RequestSaveFile(), and hand the `SaveFileObtained` answer to guard.TakeAnswer(answer) ...
-//     }
+//     const CloudCopyGuard guard(profiles, progressOf);
+//     if (guard.MustRequest(profiles.ReadLocalFile(), signedIn)) co_await guard.RequestAsync(storage, token);
 //     profiles.Load();
 #pragma once
 
@@ -18,7 +16,9 @@
 #include <functional>
 
 #include "framework/client/profile/i_player_profile_service.h"
-#include "game/services/backend/download_result.h"
+#include "game/services/backend/backend_service.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/task.h"
 
 namespace Purrbit {
 
@@ -33,7 +33,7 @@ public:
     /// Whether the cloud copy is still owed. The backend uploads nothing while it is.
     static bool IsPending();
 
-    /// The service must outlive the guard.
+    /// The service must be `Tracked`. Once it is gone, an answer only sets or clears the mark.
     CloudCopyGuard(IPlayerProfileService& profiles, ProgressOf progressOf)
         : _profiles(profiles), _progressOf(std::move(progressOf)) {}
 
@@ -41,7 +41,11 @@ public:
     bool MustRequest(bool hasLocalSave, bool isSignedIn) const { return isSignedIn && (!hasLocalSave || IsPending()); }
 
     /// Takes the answer to that request, before the profile loads. Answers whether the cloud copy is now held.
-    bool TakeAnswer(const DownloadResult& answer);
+    bool TakeAnswer(const DownloadResult& answer) const;
+
+    /// Asks the storage for the cloud copy, takes its answer and completes with `TakeAnswer`'s. An answer that comes
+    /// after the token has called the wait off is still taken.
+    Task<bool> RequestAsync(IStorage& storage, CancellationToken token) const;
 
     /// The folder where copies that lose, or cannot be read, are kept.
     static std::filesystem::path KeptFolder();
@@ -51,7 +55,7 @@ private:
     static void Keep(const Bytes& bytes, std::string_view label);
     void SetAsideInterimSave() const;
 
-    IPlayerProfileService& _profiles;
+    Handle<IPlayerProfileService> _profiles;
     ProgressOf _progressOf;
 };
 

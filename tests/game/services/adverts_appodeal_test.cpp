@@ -4,7 +4,7 @@
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/services/advert_service.h"
-#include "tests/support/data_folder_test.h"
+#include "tests/game/services/backend_test.h"
 
 namespace Purrbit::Testing {
 namespace {
@@ -181,6 +181,37 @@ TEST_F(AdvertsAppodealTest, ExpiredAdvertIsLoadedAgain) {
     RunUntil([this] { return Ads().CanShowRewardAd(); });
     EXPECT_EQ(ready.back(), true);
     EXPECT_EQ(Adverts().Loads.Count(), 3);
+}
+
+TEST_F(AdvertsAppodealTest, NewsFromAWorkerThatRunsFreelyReachesOnlyTheMainThread) {
+    Device::SetLockstep(false);
+    Adverts().Loads.Queue({Reply::Fail(), Reply::Late(std::chrono::milliseconds(200))});
+    Ads().Initialize();
+    for (int showing = 0; showing < 3; ++showing) {
+        RunUntil([this] {
+            SettleWorker();
+            return Ads().CanShowRewardAd() && Ads().CanShowInterstitial();
+        });
+        const auto rewarded = Ask(AdvertisementManagerExtensions::ShowRewardAd);
+        RunUntilShowing();
+        RunSeconds(AdvertService::RewardedSeconds + 0.5);
+        Adverts().Close();
+        RunUntil([&rewarded] {
+            SettleWorker();
+            return !rewarded->empty();
+        });
+        // Its answer may come when it closes: news that is late for the last frames before the game stands still.
+        const auto interstitial = Ask(AdvertisementManagerExtensions::ShowInterstitial);
+        RunUntilShowing();
+        RunSeconds(AdvertService::InterstitialSeconds + 0.5);
+        Adverts().Close();
+        RunUntil([&interstitial] {
+            SettleWorker();
+            return !interstitial->empty();
+        });
+        EXPECT_THAT(*rewarded, ElementsAre(true));
+        EXPECT_THAT(*interstitial, ElementsAre(true));
+    }
 }
 
 }  // namespace

@@ -33,10 +33,12 @@ protected:
 
     /// Start-up's choice of the save, with the guard.
     bool ChooseSave() {
-        CloudCopyGuard guard(Profiles(), ProgressOf);
+        const CloudCopyGuard guard(Profiles(), ProgressOf);
         bool imported = false;
         if (guard.MustRequest(Profiles().ReadLocalFile(), Backend().UserId().has_value())) {
-            imported = guard.TakeAnswer(RequestSaveFile(Storage()));
+            const Task<bool> request = guard.RequestAsync(Storage(), {});
+            RunUntilSettled([&request] { return request.IsCompleted(); });
+            imported = request.Result();
         }
         Profiles().Load();
         return imported;
@@ -48,7 +50,7 @@ TEST_F(BackendCloudSaveTest, ProfileUploadedAtPauseComesBackIntoAnEmptyDataFolde
     EXPECT_FALSE(ChooseSave());
     Progress() = 12;
     SaveAndUpload();
-    RunUntil([this] { return !CloudCopy().empty(); });
+    RunUntilSettled([this] { return !CloudCopy().empty(); });
 
     RestartWired(User, NewDevice());
     ASSERT_TRUE(InitializeOnce(Backend()));
@@ -99,9 +101,9 @@ TEST_F(BackendCloudSaveTest, UploadGoesOnlyWithAUserAndBytes) {
 
     Cloud().Uploads.Queue({Reply::Fail()});
     Storage().UploadFile(ToBytes("lost"));
-    RunUntil([this] { return !TakeErrors().empty(); });
+    RunUntilSettled([this] { return !TakeErrors().empty(); });
     Storage().UploadFile(ToBytes("kept"));
-    RunUntil([this] { return CloudCopy() == "kept"; });
+    RunUntilSettled([this] { return CloudCopy() == "kept"; });
 
     RestartWired(std::nullopt);
     ASSERT_TRUE(InitializeOnce(Backend()));
@@ -145,7 +147,7 @@ TEST_F(BackendCloudSaveTest, CopyThatDidNotComeIsNeverOverwrittenAndIsAskedForAg
     EXPECT_THAT(SaveFolder(), Contains("interim-1.Profile-007.save.kept"));
     Progress() = 21;
     SaveAndUpload();
-    RunUntil([this] { return CloudCopy().find(R"("progress":21)") != std::string::npos; });
+    RunUntilSettled([this] { return CloudCopy().find(R"("progress":21)") != std::string::npos; });
 
     // With the copy fetched, a local save is used as it stands.
     RestartWired();
@@ -154,6 +156,17 @@ TEST_F(BackendCloudSaveTest, CopyThatDidNotComeIsNeverOverwrittenAndIsAskedForAg
     EXPECT_FALSE(ChooseSave());
     EXPECT_EQ(Cloud().Downloads.Count(), downloads);
     EXPECT_EQ(Progress(), 21);
+}
+
+TEST_F(BackendCloudSaveTest, AnswerThatComesAfterTheWaitWasCalledOffIsStillTaken) {
+    ASSERT_TRUE(InitializeOnce(Backend()));
+    Cloud().Downloads.Queue({Reply::Fail(ServiceStatus::Failed, 1s)});
+    CancellationSource cancellation;
+    const Task<bool> request = CloudCopyGuard(Profiles(), ProgressOf).RequestAsync(Storage(), cancellation.Token());
+    cancellation.Cancel();
+    RunFrames();
+    EXPECT_THROW(request.Result(), CancelledError);
+    RunUntilSettled([] { return CloudCopyGuard::IsPending(); });
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     /// Seconds of frame time until `reports` has one.
     double SecondsUntilReported(const std::vector<DownloadResult>& reports, double limit = 60) {
         const double start = Time::Now();
-        RunUntil([&reports] { return !reports.empty(); }, limit);
+        RunUntilSettled([&reports] { return !reports.empty(); }, limit);
         return Time::Now() - start;
     }
 

@@ -47,7 +47,7 @@ TEST_F(BackendSignInTest, AccountSignsInThroughBothStages) {
     EXPECT_TRUE(GooglePlayGamesWrapper::Instance().IsAuthenticated());
     // The state's change ends the attempt; the sign-in's own answer then finds no attempt, but is heard.
     EXPECT_EQ(LinesOf("OnAuthentificationPerformed"), 1);
-    RunUntil([this] { return LinesOf("OnSignedIn NO exception") == 1; });
+    RunUntilSettled([this] { return LinesOf("OnSignedIn NO exception") == 1; });
     RunFrames(3);
     EXPECT_EQ(Events().in, 2);
     EXPECT_EQ(LinesOf("Signed in ann"), 1);
@@ -88,7 +88,7 @@ TEST_F(BackendSignInTest, FailedDependencyCheckIsRepeatedAndTheStateIsFollowedOn
 
     // Three checks, one listener: a sign-out is heard once.
     Authentication().SignOut();
-    RunUntil([this] { return Events().out > 0; });
+    RunUntilSettled([this] { return Events().out > 0; });
     RunFrames(5);
     EXPECT_EQ(Events().out, 1);
     EXPECT_EQ(Events().in, 2);
@@ -120,7 +120,7 @@ TEST_F(BackendSignInTest, FailedAccountStageIsNoAccountWhateverTheReason) {
         AuthResult heard = AuthErrorType::None;
         AuthentificatorExtensions::Authenticate(GooglePlayGamesWrapper::Instance(),
                                                 [&heard](AuthResult result) { heard = result; });
-        RunUntil([&heard] { return heard != AuthErrorType::None; });
+        RunUntilSettled([&heard] { return heard != AuthErrorType::None; });
         EXPECT_EQ(heard, AuthErrorType::NoAccount);
         EXPECT_THAT(TakeErrors(), ElementsAre(NoAccountLine));
     }
@@ -138,7 +138,7 @@ TEST_F(BackendSignInTest, CommandOutlivesItsCreatorAndAnswersOnce) {
         SignIn().Attempts.Queue({Reply::Late(1s)});
         command->Execute();
     }
-    RunUntil([&results] { return !results.empty(); });
+    RunUntilSettled([&results] { return !results.empty(); });
     RunFrames(5);
     EXPECT_THAT(results, ElementsAre(std::nullopt));
     EXPECT_EQ(GooglePlayGamesWrapper::Instance().UserId(), User);

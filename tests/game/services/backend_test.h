@@ -2,6 +2,7 @@
 // freely, and a bucket of cloud objects that outlives every engine of the test.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,15 @@ namespace Purrbit::Testing {
 using namespace Platform::Testing;
 using namespace std::chrono_literals;
 
+/// Waits in real time until the worker has run every job that is due. Between frames only, so that the worker still
+/// runs alongside each frame, while virtual time cannot run ahead of a worker that a busy machine keeps waiting.
+inline void SettleWorker() {
+    const auto reached = std::make_shared<std::promise<void>>();
+    auto future = reached->get_future();
+    Worker().Post([reached] { reached->set_value(); });
+    future.wait();
+}
+
 class BackendTest : public ServicesTest {
 protected:
     static constexpr const char* User = "ann";
@@ -40,6 +50,16 @@ protected:
 
     BackendTest() { SetUpServices(); }
     ~BackendTest() override { StopEngine(); }
+
+    /// Runs frames until `condition` holds, each after the worker has caught up.
+    void RunUntilSettled(const std::function<bool()>& condition, double limit = 30) {
+        RunUntil(
+            [&condition] {
+                SettleWorker();
+                return condition();
+            },
+            limit);
+    }
 
     /// As the game does at its start: the device's account, if any, and the bucket.
     void SetUpServices(std::optional<std::string> account = User) {
@@ -71,7 +91,7 @@ protected:
         const auto outcome = std::make_shared<std::optional<bool>>();
         SubscribeOnce(service.Initialized, [outcome](bool success) { *outcome = success; });
         service.Initialize();
-        RunUntil([outcome] { return outcome->has_value(); });
+        RunUntilSettled([outcome] { return outcome->has_value(); });
         return **outcome;
     }
 
@@ -80,7 +100,7 @@ protected:
         const auto answer = std::make_shared<std::optional<DownloadResult>>();
         SubscribeOnce(storage.SaveFileObtained, [answer](const DownloadResult& result) { *answer = result; });
         storage.RequestSaveFile();
-        RunUntil([answer] { return answer->has_value(); });
+        RunUntilSettled([answer] { return answer->has_value(); });
         return **answer;
     }
 

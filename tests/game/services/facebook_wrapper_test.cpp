@@ -7,7 +7,7 @@
 #include "platform/scene/scope.h"
 #include "platform/scene/template.h"
 #include "platform/services/social_service.h"
-#include "tests/platform/services/services_test.h"
+#include "tests/game/services/backend_test.h"
 
 namespace Purrbit::Testing {
 namespace {
@@ -71,7 +71,10 @@ protected:
         const auto outcome = std::make_shared<std::optional<bool>>();
         SubscribeOnce(FacebookWrapper::Instance().Initialized, [outcome](bool success) { *outcome = success; });
         FacebookWrapper::Instance().Initialize();
-        RunUntil([outcome] { return outcome->has_value(); });
+        RunUntil([outcome] {
+            SettleWorker();
+            return outcome->has_value();
+        });
         // The link comes in a later frame.
         RunFrames(3);
         return **outcome;
