@@ -108,10 +108,12 @@ void TimeCheatPrevention::Synchronize() {
     // A time from before is no answer to this request.
     _hasServerTime = false;
     _triggerTimeout = _settings.callbackTimeout;
-    if (LoadEstimate()) {
-        if (CanReachServer()) _triggerTimeout = std::min(*_triggerTimeout, EstimatedTriggerTimeout);
+    const bool estimated = LoadEstimate();
+    if (!CanReachServer()) {
+        _triggerIsDue = true;
+    } else if (estimated) {
+        _triggerTimeout = std::min(*_triggerTimeout, EstimatedTriggerTimeout);
     }
-    if (!CanReachServer()) _triggerIsDue = true;
     RequestServerTime();
     _skipFrame = true;
 }

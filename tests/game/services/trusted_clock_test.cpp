@@ -3,7 +3,11 @@
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "game/services/clock/time_cheat_prevention.h"
 #include "platform/device/device.h"
@@ -40,6 +44,8 @@ public:
             response.status = _status;
             response.set_content(_body, "text/plain");
         });
+        // One request to a connection, so that the server's threads take turns.
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _listener = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
@@ -77,6 +83,33 @@ private:
     httplib::Server _server;
     int _port = 0;
     std::jthread _listener;
+};
+
+/// Takes connections and never answers, like a server that has hung. The system holds the connections, so that no
+/// thread of the test's own waits with them.
+class SilentEndpoint {
+public:
+    SilentEndpoint() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        constexpr int Backlog = 16;
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(_socket, generic, length) != 0 || listen(_socket, Backlog) != 0 ||
+            getsockname(_socket, generic, &length) != 0) {
+            throw IoError("The silent endpoint cannot listen.");
+        }
+        _port = ntohs(address.sin_port);
+    }
+
+    SilentEndpoint(const SilentEndpoint&) = delete;
+    SilentEndpoint& operator=(const SilentEndpoint&) = delete;
+    ~SilentEndpoint() { close(_socket); }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/time", _port); }
+
+private:
+    int _socket;
+    int _port = 0;
 };
 
 class TrustedClockTest : public Platform::Testing::DataFolderTest {
@@ -314,10 +347,10 @@ TEST_F(TrustedClockTest, FailedRequestsBackOffBySecondsUpToTenAndStopAtAnAnswer)
 }
 
 TEST_F(TrustedClockTest, WaitForTheServerEndsAtTheTimeOutShorterWithAnEstimate) {
+    const SilentEndpoint silent;
     Device::SetLockstep(false);
-    server.Hold(true);
     for (const double timeout : {3.0, 1.5}) {
-        TimeCheatPrevention& clock = CreateClock(server.Url());
+        TimeCheatPrevention& clock = CreateClock(silent.Url());
         const Task<> firstTrigger = clock.InitializeAsync({});
         RunSeconds(timeout - 0.1);
         EXPECT_FALSE(firstTrigger.IsCompleted()) << timeout;
