@@ -4,12 +4,10 @@
 #include "game/play/model/run_game_model.h"
 #include "game/services/backend/backend_service.h"
 #include "game/services/backend/cloud_copy_guard.h"
-#include "game/services/subscribe_once.h"
 #include "game/shell/installers/core_installer.h"
 #include "game/shell/states/initialize_state.h"
 #include "platform/container/container.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/tasks.h"
 
 namespace Purrbit {
 namespace {
@@ -29,19 +27,12 @@ CloudCopyGuard::ProgressOf ProgressInTheRun() {
 Task<> InitializeState::LoadSaveAsync(CancellationToken token) {
     Log::Info("LoadSaveAsync");
     const bool hasLocalSave = _playerProfileService.ReadLocalFile();
-    // It holds what it needs, since the answer may come after this coroutine has been cancelled.
-    const auto guard = std::make_shared<CloudCopyGuard>(_playerProfileService, ProgressInTheRun());
-    if (!guard->MustRequest(hasLocalSave, _backend.UserId().has_value())) {
+    const CloudCopyGuard guard(_playerProfileService, ProgressInTheRun());
+    if (!guard.MustRequest(hasLocalSave, _backend.UserId().has_value())) {
         Log::Info("LoadSaveAsync: use local save");
     } else {
         Log::Info("LoadSaveAsync: request remote save");
-        const TaskSource<> obtained;
-        SubscribeOnce(_backend.Storage().SaveFileObtained, [guard, obtained](const DownloadResult& result) {
-            guard->TakeAnswer(result);
-            obtained.SetResult();
-        });
-        _backend.Storage().RequestSaveFile();
-        co_await Tasks::WithCancellation(obtained.GetTask(), token);
+        co_await guard.RequestAsync(_backend.Storage(), token);
     }
     _playerProfileService.Load();
     _saveIsLoaded = true;
