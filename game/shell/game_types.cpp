@@ -4,6 +4,7 @@
 #include "framework/core/reflection/types.h"
 #include "game/play/model/run_game_storage.h"
 #include "game/shell/cats/cat_reward.h"
+#include "game/shell/cats/cat_upgrade_definitions.h"
 #include "game/shell/cats/cats_storage.h"
 #include "game/shell/history/history_model.h"
 #include "game/shell/states/initialize_state.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     Types::Register(ModuleName, DeclareCatsStorage);
     Types::Register(ModuleName, DeclareRunGameTypes);
     Types::Register(ModuleName, DeclareCatReward);
+    Types::Register(ModuleName, DeclareCatUpgradeTypes);
     Types::Register(ModuleName, DeclareInitializeState);
 }
 

@@ -40,9 +40,6 @@ public:
     Task<> OnEnterAsync(CancellationToken token) override;
     Task<> OnExitAsync(CancellationToken) override { co_return; }
 
-    /// True once the profile has been loaded.
-    bool IsSaveLoaded() const { return _saveIsLoaded; }
-
 private:
     Task<> StartServicesAsync(CancellationToken token);
     Task<> LoadScenesAsync(CancellationToken token);
@@ -65,6 +62,7 @@ private:
     FacebookWrapper& _facebookWrapper;
     /// Its current user is the one whose cloud copy counts.
     IBackendService& _backend;
+    /// Until the profile has loaded, a pause saves nothing.
     bool _saveIsLoaded = false;
 };
 
