@@ -9,6 +9,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scope.h"
+#include "platform/services/social_service.h"
 #include "tests/game/shell/startup_test.h"
 
 namespace Purrbit::Testing {
@@ -111,6 +112,15 @@ TEST_F(StartupTest, SwitchToTheRunWhileInItOnlyFlashesTheLoadingScreen) {
     EXPECT_FALSE(IsLoadingShown());
     EXPECT_EQ(GameState(), "RunGameState");
     EXPECT_EQ(entries(), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StartupTest, SilentServiceHoldsStartUpForThreeAttemptsAndTheGameGoesOnWithout) {
+    Launch({}, [] { Social().Initializations.SetDefault(Reply::Stall()); });
+    Accept();
+    RunUntil([this] { return std::ranges::count(LogLines(), "AdvertisementManager") > 0; }, "the next service", 16);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("FacebookWrapper did not start in 3 attempts")));
+    RunUntilTheRun();
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
