@@ -9,6 +9,7 @@
 #include "game/shell/game_types.h"
 #include "game/shell/installers/root_installer.h"
 #include "platform/assets/asset_folder.h"
+#include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scope.h"
 
@@ -23,6 +24,7 @@ Template RtManagerTemplate() {
 }  // namespace
 
 void StartGame(const GameOptions& options) {
+    if (options.home) Log::Warning("This build has no home room: the game starts in the run.");
     RegisterGameTypes();
     const Asset<ClientConfigHolder> config = ClientConfigHolder::Load(AssetFolder::Path("config/client_config.json"));
     const CoreConfig& scenes = config->Item().core;
