@@ -63,6 +63,9 @@ Json TopScreenName(const IScreenManager& screens) {
 }  // namespace
 
 void AddGameStateKeys(Playtest& playtest) {
+    // A device without an account signs nobody in, and plays on.
+    playtest.Tolerate([](const LogEntry& entry) { return entry.message == "OnAuthentificationFailed(NoAccount)"; });
+
     AddKey<IGameStateMachine>(playtest, "gameState", GameStateName);
     AddKey<RunStateController>(playtest, "runState", [](auto& run) { return Enums::ToString(run.CurrentState()); });
     AddKey<IScreenManager>(playtest, "topScreen", TopScreenName);

@@ -5,6 +5,8 @@
 
 #include "framework/assets/base_holder.h"
 #include "framework/client/core/core_config.h"
+#include "game/services/adverts/ads_config.h"
+#include "game/services/analytics/analytics_configs.h"
 #include "game/shell/purrbit.h"
 #include "platform/assets/asset.h"
 
@@ -26,6 +28,11 @@ struct ClientConfig {
     CoreConfig core;
     HomeConfig home;
     RunGameConfig runGame;
+    AppMetricaConfig appMetrica;
+    DevToDevConfig devToDev;
+    AdsConfig ads;
+    /// The trusted clock's time server. Empty counts as offline.
+    std::string timeUrl;
 };
 
 class ClientConfigHolder final : public IBaseHolder<ClientConfig> {

@@ -12,18 +12,17 @@ class Camera;
 
 namespace Purrbit {
 
+class CatDefinitions;
+class PlanetDefinitions;
+
 class CoreInstaller final : public BaseInstaller<CoreInstaller> {
 public:
     struct References {
         Camera& uiCamera;
 
-        // The views of the run
-
-        // The windows
-
-        // The views of the cat store and the home room
-
         // The tables
+        Asset<CatDefinitions> skinsStorage;
+        Asset<PlanetDefinitions> planets;
     };
 
     /// The core scene's container, while that scene is loaded.
@@ -36,9 +35,6 @@ private:
     void OnInitialize() override;
     void OnDispose() override {}
     void OnApplicationPause(bool paused) override;
-
-    void BindViews(Container& container) const;
-    static void BindScreens(Container& container);
 
     References _references;
 };
