@@ -1,0 +1,13 @@
+// The collaborators of the game control that are not built yet stand in through unbuilt_collaborators.cpp, which
+// writes down what they are asked, as "AudioManager.PlayMyawAudio" or "AnalyticEvents.EndLevel 1 3". Each goes when
+// its own class is built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Purrbit::Testing {
+
+std::vector<std::string>& Calls();
+
+}  // namespace Purrbit::Testing
