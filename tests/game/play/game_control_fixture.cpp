@@ -91,6 +91,7 @@ GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, int level)
     flag.SetEnabled(false);
     tutor1.SetActive(false);
     tutor2.SetActive(false);
+    screens.Register(checkpointScreen);
     uiStates =
         control.StateChanged.Subscribe([this](GameControl::GameUIState state) { heardUiStates.push_back(state); });
     RunFrames(2);
@@ -190,6 +191,13 @@ GameControl& GameControlTest::MakeControl() {
 
 void GameControlTest::Play() {
     control.StartPlayLevel();
+    RunFrames();
+}
+
+void GameControlTest::PlayAt(int level, int checkPoint) {
+    model.SetCurrentLevelAndCheckPoint(checkPoint);
+    while (model.CurrentLevel() < level) model.CompleteCurrentLevel();
+    control.RestartLevel();
     RunFrames();
 }
 

@@ -143,6 +143,8 @@ protected:
     static PlanetDefinitions Planets(std::vector<LevelDefinition> levels);
 
     void Play();
+    /// Restarts the run on that level, with that checkpoint.
+    void PlayAt(int level, int checkPoint);
     /// Runs frames until the planet has turned that far in the level's direction.
     void TurnTo(float degrees);
     void Tap() { control.OnClickScreen(); }
