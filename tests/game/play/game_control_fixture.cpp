@@ -44,9 +44,11 @@ LevelDefinition Level(int globalId, float speed, std::vector<PlacedObject> objec
     return level;
 }
 
-std::vector<LevelDefinition> Levels(int count, float speed) {
+std::vector<LevelDefinition> Levels(int count, float speed, int first) {
     std::vector<LevelDefinition> levels;
-    for (int i = 1; i <= count; ++i) levels.push_back(Level(i, speed, {{ScoringEnemy(), 0}, {Harmless(), 30}}));
+    for (int i = 0; i < count; ++i) {
+        levels.push_back(Level(first + i, speed, {{ScoringEnemy(), 0}, {Harmless(), 30}}));
+    }
     return levels;
 }
 

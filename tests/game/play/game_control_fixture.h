@@ -128,8 +128,8 @@ struct PlacedObject {
 };
 
 LevelDefinition Level(int globalId, float speed, std::vector<PlacedObject> objects);
-/// Levels 1 to `count`, each with one scoring enemy at 0 and a harmless object at 30.
-std::vector<LevelDefinition> Levels(int count, float speed = 60);
+/// `count` levels, each with one scoring enemy at 0 and a harmless object at 30, numbered in the game from `first`.
+std::vector<LevelDefinition> Levels(int count, float speed = 60, int first = 1);
 
 class GameControlTest : public EngineTest {
 protected:
