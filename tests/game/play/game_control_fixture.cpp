@@ -52,17 +52,19 @@ std::vector<LevelDefinition> Levels(int count, float speed, int first) {
     return levels;
 }
 
-PlanetDefinitions GameControlTest::Planets(std::vector<LevelDefinition> levels) {
+PlanetDefinitions GameControlTest::Planets(std::vector<LevelDefinition> levels,
+                                           std::vector<LevelTrajectoryDefinitions> arcs) {
     PlanetDefinition first{.id = DbEntityId("One")};
     first.planetLevelsDefinition.levels = std::move(levels);
+    first.trajectoryDefinition.trajectories = std::move(arcs);
     PlanetDefinition second{.id = DbEntityId("Two")};
     second.planetLevelsDefinition.levels = {Level(100, 60, {})};
     return PlanetDefinitions({first, second});
 }
 
-GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, int level)
+GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs)
     : levels(levels),
-      planets(Planets(std::move(levels))),
+      planets(Planets(std::move(levels), std::move(arcs))),
       screens(Install().Resolve<IScreenManager>()),
       runState(screens),
       parallax(Parallax()),
@@ -84,7 +86,7 @@ GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, int level)
     Profile().Load();
     model.LoadSegment(nullptr);
     model.OpenPlanet(DbEntityId("One"));
-    model.SetCurrentLevelAndCheckPoint(level);
+    model.SetCurrentLevelAndCheckPoint(1);
     planet.SetTag(Tags::Planet);
     planet.AddComponent<Collider>(ColliderShape::Circle(Ground));
     duplicate.SetLocalPosition({PlanetChangeControl::PlanetSpacing, 0, 0});

@@ -135,12 +135,13 @@ class GameControlTest : public EngineTest {
 protected:
     static constexpr float Ground = RunGeometry::GroundRadius;
 
-    /// One planet of `levels`, open and current, with the player on level `level`.
-    explicit GameControlTest(std::vector<LevelDefinition> levels = {}, int level = 1);
+    /// One planet of `levels` and their fish arcs, open and current, with the player on its first level.
+    explicit GameControlTest(std::vector<LevelDefinition> levels = {},
+                             std::vector<LevelTrajectoryDefinitions> arcs = {});
     ~GameControlTest() override;
 
     /// The one planet's, and a second closed one of a single level.
-    static PlanetDefinitions Planets(std::vector<LevelDefinition> levels);
+    static PlanetDefinitions Planets(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs);
 
     void Play();
     /// Restarts the run on that level, with that checkpoint.
