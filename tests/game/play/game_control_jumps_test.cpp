@@ -40,6 +40,25 @@ TEST_F(JumpsTest, ATapJumpsAndOneAirTapAJumpBoosts) {
     EXPECT_TRUE(control.IsBoost()) << "a new jump has a boost of its own";
 }
 
+TEST_F(JumpsTest, JumpsCoverTheAnglesThatLevelsArePlacedFor) {
+    const auto flight = [this](const std::function<void()>& takeOff, bool boost) {
+        const float start = control.PlanetAngle();
+        takeOff();
+        if (boost) {
+            RunUntil([this] { return high.Position().y - low.Position().y > 1.25f; });
+            Tap();
+        }
+        RunFrames(3);
+        RunUntil([this] { return body.VerticalVelocity() == 0; });
+        return control.PlanetAngle() - start;
+    };
+    EXPECT_NEAR(flight([this] { Tap(); }, false), 40, 2);
+    RunUntilLanded();
+    EXPECT_NEAR(flight([this] { Tap(); }, true), 89, 2);
+    RunUntilLanded();
+    EXPECT_NEAR(flight([this] { character.OnBatut.Raise(); }, false), 109, 2);
+}
+
 TEST_F(JumpsTest, AnAirTapTooCloseToTheGroundLeavesTheBoostForLater) {
     Tap();
     RunFrames(2);
