@@ -59,6 +59,15 @@ TEST_F(JumpsTest, JumpsCoverTheAnglesThatLevelsArePlacedFor) {
     EXPECT_NEAR(flight([this] { character.OnBatut.Raise(); }, false), 109, 2);
 }
 
+TEST_F(JumpsTest, OverlappingBoostsEndWithTheFirst) {
+    JumpHigh();
+    Tap();
+    RunSeconds(0.2);
+    character.OnBatut.Raise();
+    RunSeconds(0.2);
+    EXPECT_FALSE(control.IsBoost()) << "the trampoline's boost ended with the air boost before it";
+}
+
 TEST_F(JumpsTest, AnAirTapTooCloseToTheGroundLeavesTheBoostForLater) {
     Tap();
     RunFrames(2);
