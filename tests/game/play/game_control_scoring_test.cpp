@@ -26,12 +26,15 @@ TEST_F(ScoringTest, TheLastPointEndsTheLevelAndTheNextOneSlidesIn) {
     EXPECT_LT(duplicate.Position().x, 20.15f);
     EXPECT_GT(duplicate.Position().x, 1);
     EXPECT_THAT(Calls(), Contains("NextPlanetSound"));
+    EXPECT_GT(cat.Position().y, Ground + 0.8f) << "the cat hops over to the next planet";
+    EXPECT_FALSE(body.IsSimulated());
 
     FinishSlide();
     EXPECT_EQ(planet.Position(), Vector3(0));
     EXPECT_EQ(duplicate.Position(), Vector3(11.15f, 0, 0));
     EXPECT_EQ(cat.Parent(), &head);
     EXPECT_EQ(cat.LocalPosition(), Vector3(0));
+    EXPECT_NEAR(cat.Position().y, Ground, 0.001f);
     EXPECT_TRUE(body.IsSimulated());
     EXPECT_THAT(Calls(), Contains("StartLevel 1 8"));
     EXPECT_TRUE(TakeErrors().empty());
