@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_object.h"
 
@@ -156,7 +157,12 @@ Routine GameControl::CheckPointPause() {
 }
 
 Task<> GameControl::ResumeAfterCheckPointAsync() {
-    co_await _screens->ShowAsync<MainScreen>();
+    // Whatever becomes of the main screen, the next level starts: nothing else would leave the checkpoint's pause.
+    try {
+        co_await _screens->ShowAsync<MainScreen>();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
     RestartLevel();
 }
 
