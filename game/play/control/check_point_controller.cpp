@@ -4,21 +4,21 @@
 
 #include "game/play/control/game_control.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_object.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace Purrbit {
 namespace {
 
 // Degrees about the planet's centre for a level that runs forward; a backward one takes their negatives.
-constexpr float Standing = 25;
-constexpr float TurnedAway = 125;
-constexpr float FullAnimationEnd = 140;
-/// The same for both directions: out of sight below the planet's edge.
-constexpr float Resting = -50;
-
+constexpr float ShownAngle = 25;
+constexpr float TurnedAwayAngle = 125;
+constexpr float FullAnimationEndAngle = 140;
+/// Below the planet, whatever the direction.
+constexpr float RestAngle = -50;
 constexpr float TurnAwaySeconds = 2;
-constexpr float FullAnimationWait = 2;
-constexpr float FullAnimationTurnSeconds = 1.5f;
+constexpr float StandSeconds = 2;
+constexpr float FullTurnSeconds = 1.5f;
 
 }  // namespace
 
@@ -29,15 +29,15 @@ float CheckPointController::Direction() const {
 }
 
 void CheckPointController::SpawnCheckPoint() {
-    // A turn still under way would hide the flag that is meant to stand.
+    // A flag that was turning away would hide this one at its end.
     _turnAway.Kill();
-    _scene.checkPointParentTransform.SetLocalRotation(Standing * Direction());
+    _scene.checkPointParentTransform.SetLocalRotation(ShownAngle * Direction());
     _scene.spriteRenderer.SetEnabled(true);
 }
 
 void CheckPointController::CheckPointOffBeforeLevel() {
     _turnAway.Kill();
-    _turnAway = Tweens::LocalRotate(_scene.checkPointParentTransform, TurnedAway * Direction(), TurnAwaySeconds)
+    _turnAway = Tweens::LocalRotate(_scene.checkPointParentTransform, TurnedAwayAngle * Direction(), TurnAwaySeconds)
                     .SetEase(Ease::Linear)
                     .OnComplete(this, &CheckPointController::Hide);
 }
@@ -51,25 +51,27 @@ void CheckPointController::StopAll() {
 
 void CheckPointController::TestFullAnimation() {
     _noMenu = true;
+    // A second run of the animation would otherwise race the first for the flag.
     _fullAnimation.Stop();
     _fullAnimation = StartRoutine(FullAnimation());
 }
 
 Routine CheckPointController::FullAnimation() {
     const float direction = Direction();
+    const float start = ShownAngle * direction;
     _scene.spriteRenderer.SetEnabled(true);
-    _scene.checkPointParentTransform.SetLocalRotation(Standing * direction);
-    co_yield Wait::Seconds(FullAnimationWait);
+    _scene.checkPointParentTransform.SetLocalRotation(start);
+    co_yield Wait::Seconds(StandSeconds);
 
     _turnAway.Kill();
     const auto completed = std::make_shared<bool>(false);
-    _turnAway = Tweens::LocalRotate(_scene.checkPointParentTransform, FullAnimationEnd * direction,
-                                    FullAnimationTurnSeconds, RotateMode::FullTurns)
-                    .From(Standing * direction)
+    _turnAway = Tweens::LocalRotate(_scene.checkPointParentTransform, FullAnimationEndAngle * direction,
+                                    FullTurnSeconds, RotateMode::FullTurns)
+                    .From(start)
                     .SetEase(Ease::Linear)
                     .OnComplete([completed] { *completed = true; });
     co_yield Wait(_turnAway);
-    // Another turn of the flag has taken over.
+    // Another turn of the flag has taken over: it is not this animation's to hide, nor to end.
     if (!*completed) co_return;
     if (_noMenu) AnimEnd.Raise();
     Hide();
@@ -77,7 +79,7 @@ Routine CheckPointController::FullAnimation() {
 
 void CheckPointController::Hide() {
     _scene.spriteRenderer.SetEnabled(false);
-    _scene.checkPointParentTransform.SetLocalRotation(Resting);
+    _scene.checkPointParentTransform.SetLocalRotation(RestAngle);
 }
 
 }  // namespace Purrbit

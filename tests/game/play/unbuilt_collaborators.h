@@ -1,0 +1,12 @@
+// The collaborators of the game control that are not built yet stand in through unbuilt_collaborators.cpp, which
+// writes down what they are asked, as "CameraToMenu" or "PlanetToRight". Each goes when its own class is built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Purrbit::Testing {
+
+std::vector<std::string>& Calls();
+
+}  // namespace Purrbit::Testing
