@@ -58,5 +58,25 @@ TEST_F(CheckPointTest, TheFullAnimationRestartsTheLevelUnlessTheMenuHasOpened) {
     EXPECT_EQ(rest, -50);
 }
 
+TEST_F(CheckPointTest, AFlagShownDuringTheFullAnimationStaysAndTheAnimationEndsUnheard) {
+    int ends = 0;
+    const Connection heard = checkPoint.AnimEnd.Subscribe([&] { ++ends; });
+    checkPoint.TestFullAnimation();
+    RunSeconds(1);
+    checkPoint.TestFullAnimation();
+    RunSeconds(2.5);
+    EXPECT_TRUE(flag.IsEnabled()) << "the second animation started over";
+
+    checkPoint.SpawnCheckPoint();
+    RunSeconds(2);
+    EXPECT_TRUE(flag.IsEnabled());
+    EXPECT_EQ(flagTurn.LocalRotation(), 25);
+    EXPECT_EQ(ends, 0);
+
+    checkPoint.TestFullAnimation();
+    RunSeconds(3.6);
+    EXPECT_EQ(ends, 1) << "once, from the animation that ran to its end";
+}
+
 }  // namespace
 }  // namespace Purrbit::Testing
