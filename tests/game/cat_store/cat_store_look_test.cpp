@@ -1,0 +1,64 @@
+#include "tests/game/cat_store/cat_store_test.h"
+#include "tests/support/pixel_test.h"
+
+namespace Purrbit::Testing {
+namespace {
+
+/// Screenshots of the store, which are looked at; what they must show is tested where the store is.
+class StoreLookTest : public CatStoreTest<PixelTest>, public WithParamInterface<std::string> {
+protected:
+    StoreLookTest() { Localization::SetCurrentLanguage(GetParam()); }
+
+    /// Turns to the cat, and lets the slides and moods settle.
+    void ShowCat(std::string_view id) {
+        while (Table().CatSkins().at(static_cast<size_t>(Store().VisibleCatIndex())).id.ToString() != id) Turn(true);
+        RunSeconds(1);
+    }
+};
+
+TEST_P(StoreLookTest, TheCurrentCat) {
+    SetFish(1234);
+    Open();
+    RunSeconds(1);
+    Shot();
+}
+
+TEST_P(StoreLookTest, ACatForFishAndAdvertisements) {
+    Cats().ReportAdsViewed(DbEntityId("Pearl"), 1);
+    Open();
+    ShowCat("Pearl");
+    Shot();
+}
+
+TEST_P(StoreLookTest, ACatForFishOnly) {
+    LoadAdverts();
+    Open();
+    ShowCat("Baron");
+    Shot();
+}
+
+TEST_P(StoreLookTest, AHiddenCat) {
+    Open();
+    ShowCat("Patch");
+    Shot();
+}
+
+TEST_P(StoreLookTest, AnOwnedCatToChoose) {
+    Cats().OpenCat(DbEntityId("Bubbles"));
+    LoadAdverts();
+    Open();
+    ShowCat("Bubbles");
+    Shot();
+}
+
+TEST_P(StoreLookTest, DuringAPageTurn) {
+    Open();
+    Click(View().Scene().btRight);
+    RunSeconds(0.25);
+    Shot();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoreLookTest, Values("English", "Russian"));
+
+}  // namespace
+}  // namespace Purrbit::Testing
