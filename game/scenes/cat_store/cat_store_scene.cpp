@@ -14,8 +14,11 @@ using namespace Kit;
 
 /// The carousel's middle, above the canvas's middle.
 constexpr float CarouselY = 330;
-/// Of the panel that tells of the cat.
-constexpr float InfoY = -520;
+/// The wooden floor starts this far under the carousel's middle, and reaches below any screen.
+constexpr float FloorTop = 350;
+constexpr float FloorHeight = 3000;
+/// Of the panel that tells of the cat, from the bottom.
+constexpr float InfoY = 440;
 constexpr Vector2 InfoSize{960, 620};
 /// The cage and what is in it, at a figure's scale of 1.
 constexpr float FigureScale = 0.8f;
@@ -97,7 +100,7 @@ struct InfoPanel {
 };
 
 InfoPanel BuildInfoPanel(SceneObject& parent, std::string name, float x, bool incoming) {
-    SceneObject& holder = AddGroup(parent, std::move(name), {x, InfoY}, InfoSize);
+    SceneObject& holder = AddGroup(parent, std::move(name), {x, InfoY, Anchors::Bottom}, InfoSize);
     SceneObject& panel = AddPanel(holder, "Panel", {.size = InfoSize});
     Label& info =
         AddText(panel, "txtInfo", {.at = {0, -150, Anchors::Top}, .box = {InfoSize.x - 120, 210}, .size = 42});
@@ -125,7 +128,7 @@ InfoPanel BuildInfoPanel(SceneObject& parent, std::string name, float x, bool in
 
 void BuildShop(SceneObject& canvas) {
     AddLayer(canvas, "Backdrop").AddComponent<SpriteImage>(Sprites::Get("ui_store_wall")).SetRaycastTarget(true);
-    AddPicture(canvas, "ui_store_floor", {0, 0, Anchors::Bottom}, {1600, 1900});
+    AddPicture(canvas, "ui_store_floor", {0, CarouselY - FloorTop - FloorHeight / 2}, {1600, FloorHeight});
     AddPicture(canvas, "ui_awning", {0, -90, Anchors::Top}, {1600, 180});
     AddPicture(canvas, "ui_bunting", {0, -250, Anchors::Top}, {1000, 150});
 }

@@ -1,3 +1,4 @@
+#include "platform/device/screen.h"
 #include "tests/game/cat_store/cat_store_test.h"
 #include "tests/support/pixel_test.h"
 
@@ -5,9 +6,15 @@ namespace Purrbit::Testing {
 namespace {
 
 /// Screenshots of the store, which are looked at; what they must show is tested where the store is.
-class StoreLookTest : public CatStoreTest<PixelTest>, public WithParamInterface<std::string> {
+class StoreLookTest : public CatStoreTest<PixelTest>, public WithParamInterface<std::tuple<std::string, Vector2Int>> {
 protected:
-    StoreLookTest() { Localization::SetCurrentLanguage(GetParam()); }
+    StoreLookTest() {
+        Localization::SetCurrentLanguage(std::get<0>(GetParam()));
+        Screen::SetSize(std::get<1>(GetParam()));
+        Wire();
+    }
+
+    ~StoreLookTest() override { Screen::SetSize(Screen::DefaultSize); }
 
     /// Turns to the cat, and lets the slides and moods settle.
     void ShowCat(std::string_view id) {
@@ -58,7 +65,13 @@ TEST_P(StoreLookTest, DuringAPageTurn) {
     Shot();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StoreLookTest, Values("English", "Russian"));
+INSTANTIATE_TEST_SUITE_P(Screens, StoreLookTest,
+                         Combine(Values("English", "Russian"),
+                                 Values(Vector2Int{540, 960}, Vector2Int{540, 1200}, Vector2Int{720, 960})),
+                         [](const auto& info) {
+                             const Vector2Int size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param), size.x, size.y);
+                         });
 
 }  // namespace
 }  // namespace Purrbit::Testing
