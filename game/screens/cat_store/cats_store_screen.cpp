@@ -253,12 +253,13 @@ Task<> CatsStoreScreen::BuyCharAsync(DbEntityId id, int price) {
 }
 
 void CatsStoreScreen::AfterBuyCharacter(const DbEntityId& id) {
-    _catsModel.OpenCat(id);
-    if (!IsShown()) {
-        _profile.Save();
+    if (IsShown() && id == VisibleCatId()) {
+        OpenAndChoose(id);
         return;
     }
-    OpenAndChoose(id);
+    // Paid for while the store was away: the cat is the player's all the same.
+    _catsModel.OpenCat(id);
+    _profile.Save();
 }
 
 void CatsStoreScreen::OpenAndChoose(const DbEntityId& id) {
@@ -294,12 +295,7 @@ void CatsStoreScreen::AdsCallback(const DbEntityId& id, bool finished) {
         const bool earned =
             cat != _cats.CatSkins().end() && record.adsViewed >= cat->adsCost && record.state != StoreItemState::Open;
         if (earned) {
-            _catsModel.OpenCat(id);
-            if (IsShown()) {
-                OpenAndChoose(id);
-            } else {
-                _profile.Save();
-            }
+            AfterBuyCharacter(id);
             _analytics.BuyAnimal(id.ToString(), PaymentType::RewardedAds);
         } else if (IsShown() && id == VisibleCatId()) {
             _view.SetCurrentAdsNumber(AdsText(record, VisibleCatDef()));

@@ -336,6 +336,25 @@ TEST_F(StoreTest, AnAdvertisementThatAnswersAfterTheStoreHasClosedStillCreditsTh
     EXPECT_EQ(Cats().GetCat(DbEntityId("Pearl")).state, StoreItemState::Open);
 }
 
+TEST_F(StoreTest, AnAdvertisementThatAnswersAfterTheStoreHasOpenedAgainCreditsItsOwnCat) {
+    Cats().ReportAdsViewed(DbEntityId("Pearl"), 2);
+    LoadAdverts();
+    Open();
+    Turn(true);
+    Click(View().Scene().btWatchAds);
+    Await(Screens().HideAsync<CatsStoreScreen>());
+    Open();
+    ASSERT_EQ(View().MiddleItem().Slot().Object().Name(), "Marcus");
+
+    WatchAdvert(true);
+    EXPECT_EQ(Cats().GetCat(DbEntityId("Pearl")).state, StoreItemState::Open);
+    EXPECT_EQ(Cats().CurrentCat(), DbEntityId("Marcus"));
+    EXPECT_FALSE(View().MiddleItem().IsOpening());
+    EXPECT_FALSE(Store().IsWaitingForAdvert());
+    Turn(true);
+    EXPECT_THAT(ShownButtons(), ElementsAre("btChoice"));
+}
+
 TEST_F(StoreTest, AnAdvertisementUncoversAHiddenCatButNeverAnOwnedOne) {
     LoadAdverts();
     Open();
