@@ -154,6 +154,7 @@ Routine StoreItem::OpenRoutine() {
     _scene.cletka.SetActive(false);
     _cletkaState = false;
     _opening = false;
+    StopPartycle();
     OnEndOpenCat.Raise();
 }
 

@@ -65,6 +65,26 @@ TEST_P(StoreLookTest, DuringAPageTurn) {
     Shot();
 }
 
+TEST_P(StoreLookTest, ACatLeavingItsCageAfterItWasBoughtForFish) {
+    SetFish(500);
+    Open();
+    ShowCat("Pearl");
+    Click(View().Scene().btFishBy);
+    RunSeconds(0.35);
+    Shot();
+}
+
+TEST_P(StoreLookTest, ACatBoughtByAdvertisements) {
+    Cats().ReportAdsViewed(DbEntityId("Comet"), 4);
+    LoadAdverts();
+    Open();
+    ShowCat("Comet");
+    Click(View().Scene().btWatchAds);
+    WatchAdvert(true);
+    RunSeconds(1);
+    Shot();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, StoreLookTest,
                          Combine(Values("English", "Russian"),
                                  Values(Vector2Int{540, 960}, Vector2Int{540, 1200}, Vector2Int{720, 960})),

@@ -1,3 +1,5 @@
+#include "game/scenes/kit/canvases.h"
+#include "platform/device/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/cat_store/cat_store_test.h"
 #include "tests/support/engine_test.h"
@@ -57,6 +59,23 @@ TEST_F(StoreTest, OpensOnTheCurrentCatWithTimeStoppedAndClosesByButtonOrBackKey)
     RunFrames(2);
     EXPECT_EQ(Store().State(), ScreenState::Hidden);
     EXPECT_THAT(run.resumes, ElementsAre(false, false));
+}
+
+TEST_F(StoreTest, TapsDoNotReachWhatLiesBehindTheStore) {
+    SceneObject& behind = Kit::AddCanvas(SceneObject::Create("Behind"), "MainScreen", ViewOrder::MainScreen);
+    Button& button = RectTransform::CreateStretched(behind, "btBehind").Object().AddComponent<Button>();
+    int clicks = 0;
+    const Connection onClick = button.Clicked.Subscribe([&clicks] { ++clicks; });
+    Open();
+    Input::Tap(Screen::FromWindowFraction({0.5f, 0.45f}));
+    RunFrames();
+    EXPECT_EQ(clicks, 0);
+
+    Click(View().Scene().btClose);
+    RunFrames();
+    Input::Tap(Screen::FromWindowFraction({0.5f, 0.45f}));
+    RunFrames();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(StoreTest, EachCatShowsTheButtonsOfItsStateAndPrice) {
