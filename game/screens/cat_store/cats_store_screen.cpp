@@ -15,7 +15,6 @@
 #include "game/services/analytics/analytic_events.h"
 #include "game/shell/cats/cats_model.h"
 #include "platform/assets/localization.h"
-#include "platform/runtime/tasks.h"
 
 namespace Purrbit {
 namespace {

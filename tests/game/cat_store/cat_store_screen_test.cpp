@@ -93,7 +93,6 @@ TEST_F(StoreTest, EachCatShowsTheButtonsOfItsStateAndPrice) {
         {"Patch", {"btWatchAdsCloth"}, "Someone hides under the cover. Peek?", "", ""},
         {"Fang", {"btWatchAdsCloth"}, "Someone hides under the cover. Peek?", "", ""},
     };
-    Cats().ReportAdsViewed(DbEntityId("Pearl"), 0);
     Open();
     for (const Case& wanted : cases) {
         SCOPED_TRACE(wanted.id);
