@@ -2,21 +2,64 @@
 
 #include <cstdlib>
 
+#include "framework/assets/asset_provider.h"
+#include "framework/assets/assets_module.h"
+#include "framework/client/bank/ui/i_bank_item_view_factory.h"
+#include "framework/client/bank/ui/iap_purchase_status_screen.h"
+#include "framework/client/client_module.h"
+#include "framework/client/core/time_cheat_prevention.h"
+#include "framework/client/finance/i_finance_processor.h"
+#include "framework/client/profile/i_player_profile_service.h"
+#include "framework/client/startup/async_initializable.h"
+#include "framework/core/reflection/types.h"
+#include "framework/db/game_configs.h"
 #include "framework/engine/effects/blur_shader.h"
 #include "framework/engine/effects/rt_manager.h"
 #include "framework/ui/screens/screen_manager.h"
 #include "framework/ui/ui_module.h"
+#include "game/play/definitions/cat_definitions.h"
+#include "game/play/definitions/planet_definitions.h"
 #include "game/scenes/kit/canvases.h"
 #include "game/scenes/kit/controls.h"
+#include "game/scenes/kit/windows.h"
+#include "game/scenes/windows/bank_window.h"
+#include "game/shell/cats/cat_reward.h"
+#include "game/shell/cats/cats_model.h"
+#include "game/shell/cats/cats_storage.h"
+#include "game/shell/history/history_model.h"
+#include "game/shell/profile/default_profile_initializer.h"
 #include "platform/assets/localization.h"
+#include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/runtime/tasks.h"
+#include "platform/runtime/time.h"
 
 namespace Purrbit::Testing {
 namespace {
 
 constexpr Color Sky = Color::Rgb(0x4fb4e8);
+
+/// A trusted clock that trusts the engine's.
+struct DeviceClock final : ITimeCheatPrevention {
+    using Interfaces = InterfaceList<ITimeCheatPrevention>;
+
+    DateTime GetDateTimeUTC() const override { return Time::UtcNow(); }
+    Task<> InitializeAsync(CancellationToken) override { return Tasks::Completed(); }
+};
+
+/// The shop's popup, plain: a backdrop, and a button that closes it.
+IAPPurchaseStatusView& BuildPurchasePopup(SceneObject& root) {
+    SceneObject& canvas = Kit::AddCanvas(root, "PurchaseResult", ViewOrder::PurchaseResult);
+    UIBlurTexture& blur = Kit::AddBlurredBackdrop(canvas);
+    SceneObject& panel = Kit::AddPanel(canvas, "Panel", {.size = {700, 400}});
+    return canvas.AddComponent<IAPPurchaseStatusView>(
+        {.pOk = Kit::AddText(panel, "Ok", {.term = "Bank/Free"}).Object(),
+         .pFailed = Kit::AddText(panel, "Failed", {.term = "Window/Title"}).Object(),
+         .btClose = {Kit::AddCloseButton(panel, "btPurchaseClose")},
+         .imgBlur = blur});
+}
 
 /// Something to blur: a play button and the fish counter over the sky, on the main screen's canvas, which is a button
 /// all over, as the run's tap area is.
@@ -36,22 +79,40 @@ SceneObject& BuildMainScreen(SceneObject& root, std::function<void()> onTap) {
 }  // namespace
 
 WindowsTest::WindowsTest() {
+    Device::SetDataFolder(_data.Path());
+    ClientModuleExtensions::RegisterClientTypes();
+    Quorvel::Types::Register("GameModule", DeclareCatsStorage);
+    Quorvel::Types::Register("GameModule", DeclareHistoryStorage);
+    Quorvel::Types::Register("GameModule", DeclareCatReward);
     AddCamera(10).SetBackground(Sky);
     SceneObject::Create("Effects").AddComponent<RtManager>({BlurShader::MakeMaterial()});
     Localization::SetCurrentLanguage("English");
 
-    _project.emplace();
-    UIModuleExtensions::InstallUIModule(*_project);
-    _project->Initialize();
-    _scene.emplace(&*_project);
+    Container& project = _project.emplace();
+    project.Bind<DeviceClock>().AsInterfaces();
+    AssetsModuleExtensions::InstallAssetsModule(project);
+    ClientModuleExtensions::InstallClientModule(UIModuleExtensions::InstallUIModule(project));
+    project.Bind<DefaultProfileInitializer>().AsInterfaces();
+    project.BindShared(std::make_shared<CatDefinitions>(CatDefinitions::Load()));
+    project.BindShared(std::make_shared<PlanetDefinitions>(PlanetDefinitions::Load()));
+    project.Initialize();
+    Await(AssetsModuleExtensions::InitializeAssetsAsync(project));
+    Await(project.Resolve<IAssetProvider>().PreloadSpritesAsync());
 
     _root = SceneObject::Create("Windows");
     BuildMainScreen(*_root, [this] { ++_tapsBehind; });
+
+    Container& scene = _scene.emplace(&project);
+    scene.Bind<CatsModel>().AsInterfaces();
+    scene.Bind<HistoryModel>().AsInterfaces();
+    scene.Bind<CatRewardProcessor>().AsInterfaces();
+    Bind<IAPPurchaseStatusScreen>(BuildPurchasePopup(*_root));
 }
 
 WindowsTest::~WindowsTest() {
     _scene.reset();
     _project.reset();
+    StopEngine();
 }
 
 IScreenManager& WindowsTest::Screens() const {
@@ -61,6 +122,17 @@ IScreenManager& WindowsTest::Screens() const {
 void WindowsTest::Register() {
     _scene->Initialize();
     Screens().Resolve(*_scene);
+
+    auto& profile = _project->Resolve<IPlayerProfileService>();
+    auto& finance = _project->Resolve<IFinanceProcessor>();
+    for (Container* container : {&*_project, &*_scene}) {
+        profile.LateResolve(*container);
+        finance.LateResolve(*container);
+    }
+    BankTemplates::Register();
+    Await(_project->Resolve<IGameConfigs>().LoadDataAsync(nullptr, {}));
+    Await(dynamic_cast<IAsyncInitializable&>(_project->Resolve<IBankItemViewFactory>()).InitializeAsync({}));
+    profile.Load();
 }
 
 Button& WindowsTest::ButtonNamed(std::string_view name) const {

@@ -1,6 +1,7 @@
 // The fixture of the windows' tests: the real screen manager and blur on an offscreen screen of 540x960, the game's
-// sprites and terms, and a stand-in for the main screen behind the windows, whose button tells whether a tap got
-// through. Windows are built under `Root()`, their screens bound in a scene's container, as the core scene does.
+// sprites, terms and shop on an empty data folder with a new profile, the purchase popup, and a stand-in for the main
+// screen behind the windows, whose button tells whether a tap got through. Windows are built under `Root()`, their
+// screens bound in a scene's container beside the cats and history models, as the core scene does.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/container/container.h"
 #include "platform/ui/controls/button.h"
 #include "tests/support/pixel_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace Purrbit::Testing {
 
@@ -33,7 +35,8 @@ protected:
         _scene->BindInstance(view);
         _scene->Bind<Screen>().AsSelfAndInterfaces();
     }
-    /// Initialises the scene's container and hands its screens to the manager.
+    /// Initialises the scene's container, hands its screens to the manager, registers the bank's templates, loads the
+    /// tables and a new profile.
     void Register();
 
     template <class T>
@@ -60,6 +63,7 @@ protected:
                              const std::function<void()>& close);
 
 private:
+    TempFolder _data;
     mutable std::optional<Container> _project;
     std::optional<Container> _scene;
     Handle<SceneObject> _root;
