@@ -5,7 +5,9 @@
 #include "framework/client/sound/i_sound_service.h"
 #include "framework/client/storage/save_game_utils.h"
 #include "game/scenes/windows/message_window.h"
+#include "game/scenes/windows/rate_us_window.h"
 #include "game/screens/message/common_window_screen.h"
+#include "game/screens/rate_us/rate_us_screen.h"
 #include "game/screens/settings/settings_screen.h"
 #include "game/services/backend/fake_backend.h"
 #include "game/shell/rate_us/rate_us_controller.h"
@@ -27,6 +29,7 @@ protected:
         SceneContainer().Bind<RateUsController>().AsInterfaces();
         Bind<SettingsScreen>(view);
         Bind<CommonWindowScreen>(message);
+        Bind<RateUsScreen>(rateUs);
         Register();
     }
 
@@ -49,6 +52,7 @@ protected:
     const CoreConfig config;
     SettingsView& view = BuildSettingsWindow(Root());
     CommonWindowView& message = BuildMessageWindow(Root());
+    RateUsView& rateUs = BuildRateUsWindow(Root());
 };
 
 TEST_F(SettingsWindowTest, SwitchesFlipTheVolumesAndIgnoreTapsWhileTheySlide) {
@@ -142,6 +146,19 @@ TEST_F(SettingsWindowTest, WithoutASaveOrAMailClientTheMailGoesBareAndTheMessage
     EXPECT_TRUE(Screens().IsOnTop<CommonWindowScreen>());
     PressBack();
     EXPECT_EQ(StackText(), "[stack=SettingsScreen,CommonWindowScreen]") << "the message ignores the back key";
+}
+
+TEST_F(SettingsWindowTest, RateButtonOpensTheRatingOverTheSettingsEvenAfterAnAnswer) {
+    for (int time = 0; time < 2; ++time) {
+        Open();
+        Click("btRateUs");
+        RunSeconds(0.5);
+        EXPECT_EQ(StackText(), "[stack=SettingsScreen,RateUsScreen]");
+        Click("btStar5");
+        RunSeconds(1);
+        EXPECT_EQ(StackText(), "[stack=SettingsScreen]");
+        PressBack();
+    }
 }
 
 TEST_F(SettingsWindowTest, LooksFinishedInEveryLanguage) {
