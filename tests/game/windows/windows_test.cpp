@@ -15,6 +15,7 @@
 #include "framework/db/game_configs.h"
 #include "framework/engine/effects/blur_shader.h"
 #include "framework/engine/effects/rt_manager.h"
+#include "framework/ui/layout/ui_aspect_ratio_scaler.h"
 #include "framework/ui/screens/screen_manager.h"
 #include "framework/ui/ui_module.h"
 #include "game/play/definitions/cat_definitions.h"
@@ -182,14 +183,24 @@ Image WindowsTest::Look(std::string_view name) {
 
 void WindowsTest::LookInEveryLanguage(std::string_view name, const std::function<void()>& open,
                                       const std::function<void()>& close) {
-    for (const std::string& language : Localization::Languages()) {
-        Localization::SetCurrentLanguage(language);
-        open();
-        // Past the panel's pop-in.
-        RunSeconds(0.5);
-        Look(fmt::format("{}.{}", name, language));
-        close();
+    // The common phone, a long one and a squat one.
+    for (const Vector2Int& size : {Screen::DefaultSize, Vector2Int(540, 1200), Vector2Int(720, 960)}) {
+        Screen::SetSize(size);
+        // The canvases take their shape once, when they are built, which in the game follows the screen's.
+        for (auto* scaler : _root->GetComponentsInChildren<UIAspectRatioScaler>(Search::IncludeInactive))
+            scaler->UpdateAspectRatio();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetCurrentLanguage(language);
+            open();
+            // Past the panel's pop-in.
+            RunSeconds(0.5);
+            Look(fmt::format("{}.{}x{}.{}", name, size.x, size.y, language));
+            close();
+        }
     }
+    Screen::SetSize(Screen::DefaultSize);
+    for (auto* scaler : _root->GetComponentsInChildren<UIAspectRatioScaler>(Search::IncludeInactive))
+        scaler->UpdateAspectRatio();
     Localization::SetCurrentLanguage("English");
 }
 

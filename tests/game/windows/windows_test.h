@@ -58,7 +58,8 @@ protected:
 
     /// Draws a frame and, when PURRBIT_SHOTS names a folder, saves it there as Suite.Test.name.png.
     Image Look(std::string_view name);
-    /// `Look` in each language, the window opened afresh by `open` and closed by `close` for each.
+    /// `Look` in each language at 540x960, 540x1200 and 720x960, the window opened afresh by `open` and closed by
+    /// `close` for each.
     void LookInEveryLanguage(std::string_view name, const std::function<void()>& open,
                              const std::function<void()>& close);
 
