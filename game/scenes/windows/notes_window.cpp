@@ -1,0 +1,66 @@
+#include "game/scenes/windows/notes_window.h"
+
+#include "game/scenes/kit/windows.h"
+#include "game/screens/notes/history_view.h"
+#include "game/screens/notes/note_view.h"
+#include "game/screens/notes/picture_scale_component.h"
+#include "platform/assets/sprites.h"
+
+namespace Purrbit {
+namespace {
+
+/// The story's pictures are 852 by 652.
+constexpr Vector2 PictureSize{680, 520};
+
+}  // namespace
+
+NotesWindow BuildNotesWindow(SceneObject& parent) {
+    SceneObject& canvas = Kit::AddCanvas(parent, "Notes", ViewOrder::Notes);
+    UIBlurTexture& blur = Kit::AddBlurredBackdrop(canvas);
+
+    SceneObject& note = Kit::AddGroup(canvas, "pNote", {0, -30}, {920, 1310});
+    Kit::AddPicture(note, "ui_notebook", {}, {920, 1310});
+    Button& close = Kit::AddRoundButton(note, "btClose", "icon_close", {-20, -20, Anchors::TopRight}, Kit::Face::Red);
+    Kit::AddText(note, "Title", {.term = "Notes/Title", .at = {30, -110, Anchors::Top}, .box = {640, 80}, .size = 60});
+
+    // The picture is a button that zooms it, with its frame and tape.
+    SceneObject& picture = Kit::AddGroup(note, "Picture", {30, 190}, PictureSize + Vector2(40));
+    Kit::AddPicture(picture, "ui_inset", {}, PictureSize + Vector2(40));
+    // What is still missing of the picture shows as a faint question.
+    Kit::AddText(picture, "Missing",
+                 {.term = "", .at = {210, 0}, .box = {200, 260}, .size = 220, .ink = Kit::Ink::Faint})
+        .SetText("?");
+    SpriteImage& partImage = Kit::AddPicture(picture, "story_one", {}, PictureSize);
+    partImage.Object().SetName("imgPart");
+    SpriteImage& fullImage = Kit::AddPicture(picture, "story_full", {}, PictureSize);
+    fullImage.Object().SetName("imgFull");
+    Kit::AddPicture(picture, "ui_tape", {-250, 265}, 1.2f).Object().SetLocalRotation(12);
+    Kit::AddPicture(picture, "ui_tape", {250, 265}, 1.2f).Object().SetLocalRotation(-12);
+    Kit::AddPicture(picture, "icon_zoom", {-40, 40, Anchors::BottomRight}, 0.6f);
+    auto& hit = picture.AddComponent<SpriteImage>(Sprite(), Color::Clear());
+    hit.SetRaycastTarget(true);
+    Button& btPicture = picture.AddComponent<Button>();
+    picture.SetName("btPicture");
+    auto& scale = picture.AddComponent<PictureScaleComponent>(
+        PictureScaleComponent::References{.buttonRect = RectTransform::Of(picture)});
+
+    Label& text = Kit::AddText(note, "txtStage", {.at = {30, -380}, .box = {700, 400}, .size = 40});
+    auto& history = note.AddComponent<HistoryView>({.onePart = Sprites::Get("story_one"),
+                                                    .twoPart = Sprites::Get("story_two"),
+                                                    .fullPart = Sprites::Get("story_full"),
+                                                    .partImage = partImage,
+                                                    .fullImage = fullImage,
+                                                    .keyOnePart = "one",
+                                                    .keyTwoPart = "two",
+                                                    .keyAllImage = "all",
+                                                    .infoImageText = text,
+                                                    .pictureScale = scale,
+                                                    .btPicture = btPicture});
+    // The panel waits off the screen until the view first slides it in.
+    RectTransform::Of(note).SetAnchoredPosition({NoteView::HiddenX, -30});
+    auto& view = canvas.AddComponent<NoteView>(
+        {.btClose = close, .noteRectTransform = RectTransform::Of(note), .imgBlur = blur});
+    return {view, history};
+}
+
+}  // namespace Purrbit

@@ -1,0 +1,41 @@
+// The bank's widget of one offer: its picture, what it gives and its price on the buy button. An offer for nothing
+// reads "free" there, and a pack, which has no amount, leaves the amount to the tile's own caption.
+#pragma once
+
+#include "framework/client/bank/ui/bank_item_widget.h"
+#include "game/shell/purrbit.h"
+
+namespace Platform {
+class Button;
+class Label;
+class SpriteImage;
+}  // namespace Platform
+
+namespace Purrbit {
+
+class BankTileWidget final : public BankItemWidget {
+public:
+    static constexpr std::string_view FreeTerm = "Bank/Free";
+
+    struct References {
+        SpriteImage& imgIcon;
+        Label& txtAmount;
+        Label& txtPrice;
+        /// Beside the price, when there is one to pay.
+        SpriteImage& imgCurrency;
+        Button& btBuy;
+    };
+
+    explicit BankTileWidget(References references) : _references(references) {}
+
+    void SetAmount(std::string text) override;
+    void SetPriceValue(std::string text) override;
+    void SetIcon(Sprite icon) override;
+
+private:
+    void Awake() override;
+
+    References _references;
+};
+
+}  // namespace Purrbit

@@ -1,0 +1,21 @@
+#include "game/screens/message/common_window_screen.h"
+
+#include "platform/assets/localization.h"
+
+namespace Purrbit {
+
+CommonWindowScreen::CommonWindowScreen(CommonWindowView& view) : _view(view) {
+    _view.CloseClick.Subscribe(this, &CommonWindowScreen::GoBack);
+}
+
+Task<> CommonWindowScreen::ShowAsync(Args args) {
+    _view.SetTextValues(Localization::Translate(args.textTerms), Localization::Translate(args.buttonTextTerms));
+    _view.BlurScreen();
+    return _view.ShowAsync(UIShowFlags::BringToFront);
+}
+
+Task<> CommonWindowScreen::HideAsync() {
+    return _view.HideAsync(UIHideFlags::None);
+}
+
+}  // namespace Purrbit

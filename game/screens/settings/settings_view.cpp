@@ -1,0 +1,62 @@
+#include "game/screens/settings/settings_view.h"
+
+#include "framework/ui/effects/ui_blur_texture.h"
+#include "game/screens/settings/move_language_component.h"
+#include "game/screens/settings/toggle_button_component.h"
+#include "platform/runtime/tasks.h"
+#include "platform/ui/controls/button.h"
+
+namespace Purrbit {
+
+void SettingsView::SetMusicToggle(bool on) {
+    _references.tglMusic.SetState(on);
+}
+
+void SettingsView::SetSoundToggle(bool on) {
+    _references.tglSound.SetState(on);
+}
+
+void SettingsView::MoveSetMusicToggle(bool on) {
+    _references.tglMusic.SetMove(on);
+}
+
+void SettingsView::MoveSetSoundToggle(bool on) {
+    _references.tglSound.SetMove(on);
+}
+
+void SettingsView::SetLanguage(std::string name) {
+    _references.moveLanguage.SetCurrentLanguage(std::move(name));
+}
+
+void SettingsView::MoveSetLanguage(std::string name, bool side) {
+    _references.moveLanguage.SetLanguageMove(std::move(name), side);
+}
+
+void SettingsView::InitializeView() {
+    const auto unlessMoving = [](const auto& moving, Event<>& event) {
+        return [&moving, &event] {
+            if (!moving.IsMove()) event.Raise();
+        };
+    };
+    _references.tglMusic.Click.Subscribe(this, unlessMoving(_references.tglMusic, MusicChangeClick));
+    _references.tglSound.Click.Subscribe(this, unlessMoving(_references.tglSound, SoundChangeClick));
+    _references.btLeftLanguage.Clicked.Subscribe(this, unlessMoving(_references.moveLanguage, LeftLanguageClick));
+    _references.btRightLanguage.Clicked.Subscribe(this, unlessMoving(_references.moveLanguage, RightLanguageClick));
+
+    for (const Handle<Button>& button : _references.btClose) {
+        if (button) button->Clicked.Subscribe(this, [this] { CloseClick.Raise(); });
+    }
+    const auto raise = [](Event<>& event) { return [&event] { event.Raise(); }; };
+    _references.btPrivacyPolicy.Clicked.Subscribe(this, raise(PrivacyPolicyChangeClick));
+    _references.btTermsOfUse.Clicked.Subscribe(this, raise(TermsOfUseClick));
+    _references.btContact.Clicked.Subscribe(this, raise(ContactClick));
+    _references.btRateUs.Clicked.Subscribe(this, raise(RateUsClick));
+    _references.btShare.Clicked.Subscribe(this, raise(ShareClick));
+}
+
+Task<> SettingsView::ShowViewAsync(bool) {
+    _references.imgBlur.BlurScreen();
+    return Tasks::Completed();
+}
+
+}  // namespace Purrbit
