@@ -2,6 +2,7 @@
 
 #include "framework/client/client_module.h"
 #include "framework/client/startup/async_initializable_helper.h"
+#include "game/play/revival/respawn_cost_returner.h"
 #include "game/play/run_game_state.h"
 #include "game/shell/scene_root_object.h"
 #include "platform/render/camera.h"
@@ -12,6 +13,9 @@ void RunGameInstaller::OnInstallBindings() {
     Container& container = GetContainer();
     container.Bind<RunGameState>().AsSelfAndInterfaces();
     container.BindInstance(_scene.mainCamera).WithId(GameCameraType::RunGame);
+    container.BindInstance(_scene.respawnCost).WithId(ValueOfSomethingEnum::RespawnCost);
+    container.BindInstance(_scene.bonusValues).WithId(ValueOfSomethingEnum::BonusValue);
+    container.Bind<RespawnCostReturner>().AsSelfAndInterfaces();
     container.BindInstance(_scene.sceneRootObject).As<ISceneRootObject>().WithId(SceneType::RunGame);
 }
 

@@ -17,6 +17,9 @@ public:
     struct References {
         Camera& mainCamera;
         SceneRootObject& sceneRootObject;
+        /// Fish, one entry for each planet: what a revival costs, and what one by advertisement pays.
+        ListDefinition respawnCost{};
+        ListDefinition bonusValues{};
     };
 
     explicit RunGameInstaller(References references) : _scene(std::move(references)) {}

@@ -35,6 +35,7 @@ public:
     void CheckPointOff() { CheckPointOffBeforeLevel(); }
     /// Hides it at once.
     void StopAll();
+    /// The same as `StopAll`.
     void SetNoMenu() { StopAll(); }
     /// Stands it, waits, and turns it away.
     void TestFullAnimation();

@@ -55,6 +55,7 @@ class ParallaxController;
 class PlanetChangeControl;
 class RunStateController;
 enum class EnemysNames;
+struct LevelTrajectoryDefinitions;
 
 class GameControl final : public Component {
 public:
@@ -200,6 +201,8 @@ private:
     /// Counted from 1.
     int PlanetNumber() const;
     SceneObject& Cat() const;
+    /// None while the checkpoint's pause has taken it off the stack.
+    MainScreen* FindMainScreen() const;
 
     // game_control_spawning.cpp
     Routine SpawnLevel();
@@ -207,7 +210,7 @@ private:
     void SetDirection();
     /// That of the running level, even while the planet stands.
     float LevelDirection() const { return _planetSpeedBoost < 0 ? -1.0f : 1.0f; }
-    Routine SpawnTrajectories();
+    Routine SpawnTrajectories(const LevelTrajectoryDefinitions& entry);
     Wait UntilAngle(float absoluteAngle) const;
     SceneObject& Spawn(const Template& source);
     void ClearLevel();
@@ -255,10 +258,13 @@ private:
     Routine SlideBack();
     /// `side` is where the planet goes: 1 for the right, -1 for the left.
     void PlacePlanets(float side, float progress);
-    void EndSlide();
+    void EndSlide(bool leftSide);
     void NewRestartLevel();
     Routine CharacterMover();
+    /// Shows the flag, tilted towards the level about to be played.
     Routine ShowCheckPoint();
+    /// The checkpoint's screen, then an advertisement.
+    Routine CheckPointPause();
     Task<> ResumeAfterCheckPointAsync();
 
     // game_control_death.cpp
