@@ -1,5 +1,6 @@
 // The reward window: a gift pops up over the stopped planet, waits for a tap, opens, and lets fish fly to the counter.
-// It keeps the run in `WaitMove` meanwhile, and runs in real time.
+// It keeps the run in `WaitMove` meanwhile, and runs in real time. At the close it gives back the state that it found,
+// unless the run has gone on by itself, and the planet turns again at 60 degrees a second in the level's direction.
 #pragma once
 
 #include <memory>
@@ -34,7 +35,8 @@ class RunStateController;
 class RewardController final : public Component {
 public:
     struct References {
-        /// Active while the window is open. It holds the panel, and keeps taps from all that lies behind.
+        /// Active while the window is open. It holds the panel, and keeps taps from all that lies behind. The
+        /// controller is on another object, which stays active.
         SceneObject& window;
         /// The panel, which scales in and out.
         SceneObject& transformParent;
