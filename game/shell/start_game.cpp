@@ -5,6 +5,7 @@
 #include "game/scenes/run/run_scene.h"
 #include "game/scenes/shell/shell_scenes.h"
 #include "game/scenes/shell/shell_views.h"
+#include "game/scenes/windows/bank_window.h"
 #include "game/shell/config/client_config.h"
 #include "game/shell/game_types.h"
 #include "game/shell/installers/root_installer.h"
@@ -30,6 +31,8 @@ void StartGame(const GameOptions& options) {
     const CoreConfig& scenes = config->Item().core;
 
     ShellViews::RegisterGDPRView();
+    // The shop's table names its tiles, and the tables load during start-up.
+    BankTemplates::Register();
     Templates::Register(Scope::ProjectTemplate,
                         [options, config, rtManager = RtManagerTemplate(), gdpr = ShellViews::GDPRModule(),
                          loadingView = ShellViews::LoadingView()](SceneObject& root) {
