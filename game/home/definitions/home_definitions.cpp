@@ -12,6 +12,7 @@ namespace {
 
 constexpr DataImportConstructorAttribute ForImport;
 const std::string NoIcon;
+const std::shared_ptr<IPrice> NoPrice;
 
 }  // namespace
 
@@ -36,9 +37,9 @@ const std::string& RoomItemDefinition::Icon() const {
     return levels.empty() ? NoIcon : levels.front().icon;
 }
 
-const IPrice* RoomItemDefinition::Price() const {
-    if (levels.empty() || levels.front().prices.empty()) return nullptr;
-    return levels.front().prices.front().get();
+const std::shared_ptr<IPrice>& RoomItemDefinition::Price() const {
+    if (levels.empty() || levels.front().prices.empty()) return NoPrice;
+    return levels.front().prices.front();
 }
 
 ItemGroupDefinition::ItemGroupDefinition(DbEntityId groupId, std::string nameTerm, DbEntityId defaultItem,

@@ -74,7 +74,7 @@ struct RoomItemDefinition final : IDbEntity {
     /// The sprite of the first level; empty for an item without levels.
     const std::string& Icon() const;
     /// The first price of the first level, or null.
-    const IPrice* Price() const;
+    const std::shared_ptr<IPrice>& Price() const;
 };
 
 /// A place in the room that shows one item at a time, and a tab of the customisation menu.

@@ -7,12 +7,16 @@
 
 namespace Purrbit {
 
+class CustomizeMenuMediator;
+class CustomizeTabBarMediator;
+class CustomizeTooltipMediator;
 class MainMenuMediator;
 class TopPanelMediator;
 
 class HomeScreen final : public UIScreen<> {
 public:
-    HomeScreen(MainMenuMediator& mainMenu, TopPanelMediator& topPanel);
+    HomeScreen(MainMenuMediator& mainMenu, TopPanelMediator& topPanel, CustomizeTabBarMediator& tabBar,
+               CustomizeMenuMediator& itemList, CustomizeTooltipMediator& card);
 
     ScreenStyle Style() const override { return ScreenStyle::None; }
 
@@ -24,6 +28,9 @@ private:
 
     MainMenuMediator& _mainMenu;
     TopPanelMediator& _topPanel;
+    CustomizeTabBarMediator& _tabBar;
+    CustomizeMenuMediator& _itemList;
+    CustomizeTooltipMediator& _card;
 };
 
 }  // namespace Purrbit

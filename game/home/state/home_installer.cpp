@@ -1,10 +1,17 @@
 #include "game/home/state/home_installer.h"
 
+#include "framework/assets/asset_provider.h"
 #include "framework/client/client_module.h"
 #include "framework/client/finance/i_finance_model.h"
+#include "framework/client/finance/i_finance_processor.h"
 #include "framework/client/profile/i_player_profile_service.h"
 #include "framework/client/startup/async_initializable_helper.h"
 #include "framework/db/game_configs.h"
+#include "game/home/card/customize_tooltip_mediator.h"
+#include "game/home/card/customize_tooltip_view.h"
+#include "game/home/customisation/customize_menu_mediator.h"
+#include "game/home/customisation/customize_tab_bar_mediator.h"
+#include "game/home/customisation/customize_views.h"
 #include "game/home/items/home_items_controller.h"
 #include "game/home/items/item_object.h"
 #include "game/home/model/home_model.h"
@@ -31,6 +38,9 @@ void HomeInstaller::OnInstallBindings() {
     for (ItemObject* item : _scene.upgradableTemplates) container.BindInstance(*item);
     container.Bind<MainMenuMediator>();
     container.Bind<TopPanelMediator>();
+    container.Bind<CustomizeTabBarMediator>();
+    container.Bind<CustomizeMenuMediator>();
+    container.Bind<CustomizeTooltipMediator>();
 }
 
 void HomeInstaller::OnInitialize() {

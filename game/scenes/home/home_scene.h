@@ -7,12 +7,18 @@
 
 namespace Purrbit {
 
+class CustomizeMenuView;
+class CustomizeTabBarView;
+class CustomizeTooltipView;
 class MainMenuView;
 class TopPanelView;
 
 struct HomeViews {
     MainMenuView& mainMenu;
     TopPanelView& topPanel;
+    CustomizeTabBarView& tabBar;
+    CustomizeMenuView& itemList;
+    CustomizeTooltipView& card;
 };
 
 /// `coreScene` names the loaded scene whose container holds the views and the models.
