@@ -17,6 +17,7 @@
 #include "framework/client/storage/save_game_utils.h"
 #include "framework/core/reflection/types.h"
 #include "framework/ui/ui_module.h"
+#include "game/home/definitions/home_definitions.h"
 #include "game/play/definitions/cat_definitions.h"
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/model/run_game_model.h"
@@ -58,6 +59,7 @@ protected:
         Quorvel::Types::Register("GameModule", DeclareCatsStorage);
         Quorvel::Types::Register("GameModule", DeclareHistoryStorage);
         Quorvel::Types::Register("GameModule", DeclareCatReward);
+        Quorvel::Types::Register("GameModule", DeclareHomeDefinitions);
         SetBuild();
         Wire();
     }

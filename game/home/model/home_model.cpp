@@ -1,0 +1,106 @@
+#include "game/home/model/home_model.h"
+
+#include <algorithm>
+
+#include "game/home/definitions/home_definitions.h"
+#include "platform/runtime/log.h"
+
+namespace Purrbit {
+
+namespace {
+
+template <class Records>
+auto FindById(Records& records, const DbEntityId& id) {
+    return std::ranges::find_if(records, [&id](const auto& record) { return record->id == id; });
+}
+
+template <class Pairs>
+auto FindGroup(Pairs& pairs, const DbEntityId& groupId) {
+    return std::ranges::find_if(pairs, [&groupId](const auto& pair) { return pair->groupId == groupId; });
+}
+
+}  // namespace
+
+void HomeModel::UpgradeOrAddItem(const DbEntityId& id, int level) {
+    ItemStorage& item = GetOrAddItem(id);
+    item.level = std::max(item.level, level);
+}
+
+int HomeModel::GetMaxLevel(const DbEntityId& id) const {
+    const ItemStorage* item = GetItem(id);
+    return item ? item->level : -1;
+}
+
+const ItemStorage* HomeModel::GetItem(const DbEntityId& id) const {
+    const HomeStorage::Items& items = _storage->ItemsList();
+    const auto found = FindById(items, id);
+    return found == items.end() ? nullptr : found->get();
+}
+
+DbEntityId HomeModel::GetActiveItemId(const DbEntityId& groupId) const {
+    const HomeStorage::Pairs& pairs = _storage->ActiveItemsList();
+    const auto found = FindGroup(pairs, groupId);
+    return found == pairs.end() ? DbEntityId() : (*found)->itemId;
+}
+
+void HomeModel::SetOrAddActiveItem(const DbEntityId& id, int level) {
+    if (!GetItem(id)) {
+        Log::Error("There is no item with ID:{0}", id);
+        return;
+    }
+    const DbEntityId& groupId = _configs.Get<RoomItemDefinition>(id).groupId;
+    HomeStorage::Pairs& pairs = _storage->ActiveItemsList();
+    auto found = FindGroup(pairs, groupId);
+    if (found == pairs.end()) found = pairs.insert(pairs.end(), std::make_shared<ItemGroupPair>());
+    **found = ItemGroupPair{.groupId = groupId, .itemId = id, .level = level};
+}
+
+void HomeModel::InitDefaults() {
+    ValidateItems();
+    ValidateActiveItems();
+}
+
+void HomeModel::Load(std::shared_ptr<HomeStorage> storage) {
+    _storage = storage ? std::move(storage) : std::make_shared<HomeStorage>();
+    if (_storage->itemsList) std::erase(*_storage->itemsList, nullptr);
+    if (_storage->activeItemsList) std::erase(*_storage->activeItemsList, nullptr);
+    InitDefaults();
+}
+
+ItemStorage& HomeModel::GetOrAddItem(const DbEntityId& id) {
+    HomeStorage::Items& items = _storage->ItemsList();
+    const auto found = FindById(items, id);
+    if (found != items.end()) return **found;
+    return *items.emplace_back(ItemStorage::New(id));
+}
+
+void HomeModel::ValidateItems() {
+    const auto definitions = _configs.All<RoomItemDefinition>();
+    std::erase_if(_storage->ItemsList(), [&](const auto& item) { return !definitions.TryFind(item->id); });
+    for (const RoomItemDefinition& definition : definitions) UpgradeOrAddItem(definition.id, 0);
+}
+
+void HomeModel::ValidateActiveItems() {
+    const auto groups = _configs.All<ItemGroupDefinition>();
+    const auto items = _configs.All<RoomItemDefinition>();
+    // A pair whose item has been removed, or moved to another group, is dropped: the group's default item takes over.
+    std::erase_if(_storage->ActiveItemsList(), [&](const auto& pair) {
+        const RoomItemDefinition* item = items.TryFind(pair->itemId);
+        return !groups.TryFind(pair->groupId) || !item || item->groupId != pair->groupId;
+    });
+    for (const ItemGroupDefinition& group : groups) {
+        const HomeStorage::Pairs& pairs = _storage->ActiveItemsList();
+        const auto found = FindGroup(pairs, group.id);
+        if (found == pairs.end()) {
+            UpgradeOrAddItem(group.defaultItemId, 1);
+            SetOrAddActiveItem(group.defaultItemId, 1);
+            continue;
+        }
+        const std::shared_ptr<ItemGroupPair> pair = *found;
+        SetItemWasSeen(pair->itemId);
+        const int owned = GetMaxLevel(pair->itemId);
+        if (owned < pair->level) SetOrAddActiveItem(pair->itemId, owned);
+    }
+}
+
+}  // namespace Purrbit
