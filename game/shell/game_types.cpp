@@ -2,6 +2,8 @@
 
 #include "framework/client/client_module.h"
 #include "framework/core/reflection/types.h"
+#include "game/home/definitions/home_definitions.h"
+#include "game/home/model/home_storage.h"
 #include "game/play/model/run_game_storage.h"
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cat_upgrade_definitions.h"
@@ -23,9 +25,11 @@ void RegisterGameTypes() {
     Types::Register(ModuleName, DeclareHistoryStorage);
     Types::Register(ModuleName, DeclareCatsStorage);
     Types::Register(ModuleName, DeclareRunGameTypes);
+    Types::Register(ModuleName, DeclareHomeStorage);
     Types::Register(ModuleName, DeclareCatReward);
     Types::Register(ModuleName, DeclareCatUpgradeTypes);
     Types::Register(ModuleName, DeclareInitializeState);
+    Types::Register(ModuleName, DeclareHomeDefinitions);
 }
 
 }  // namespace Purrbit

@@ -23,6 +23,7 @@
 #include "game/home/state/home_game_state.h"
 #include "game/scenes/home/home_scene.h"
 #include "game/scenes/kit/canvases.h"
+#include "game/shell/game_types.h"
 #include "game/shell/states/game_state_controller.h"
 #include "platform/assets/localization.h"
 #include "platform/device/device.h"
@@ -138,8 +139,8 @@ private:
 class HomeRoomTest : public PixelTest {
 protected:
     HomeRoomTest() {
-        Quorvel::Types::Register("GameModule", DeclareHomeDefinitions);
-        Quorvel::Types::Register("GameModule", DeclareHomeStorage);
+        // The room's scene loads every table of the game.
+        RegisterGameTypes();
         Start();
     }
 

@@ -27,6 +27,7 @@
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cats_model.h"
 #include "game/shell/cats/cats_storage.h"
+#include "game/shell/game_types.h"
 #include "game/shell/history/history_model.h"
 #include "game/shell/profile/default_profile_initializer.h"
 #include "platform/assets/localization.h"
@@ -81,10 +82,8 @@ SceneObject& BuildMainScreen(SceneObject& root, std::function<void()> onTap) {
 
 WindowsTest::WindowsTest() {
     Device::SetDataFolder(_data.Path());
-    ClientModuleExtensions::RegisterClientTypes();
-    Quorvel::Types::Register("GameModule", DeclareCatsStorage);
-    Quorvel::Types::Register("GameModule", DeclareHistoryStorage);
-    Quorvel::Types::Register("GameModule", DeclareCatReward);
+    // The fixture loads every table of the game.
+    RegisterGameTypes();
     AddCamera(10).SetBackground(Sky);
     SceneObject::Create("Effects").AddComponent<RtManager>({BlurShader::MakeMaterial()});
     Localization::SetCurrentLanguage("English");
