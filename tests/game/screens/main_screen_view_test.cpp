@@ -1,0 +1,164 @@
+#include "game/screens/main/main_screen_view.h"
+
+#include "game/play/effects/button_animations_component.h"
+#include "game/scenes/screens/main_screen_builder.h"
+#include "game/screens/daily_bonus/daily_bonus_view.h"
+#include "game/screens/main/hand_widget.h"
+#include "platform/device/screen.h"
+#include "platform/runtime/time.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/label.h"
+#include "tests/game/screens/screens_fixture.h"
+
+namespace Purrbit::Testing {
+namespace {
+
+using UIState = GameControl::GameUIState;
+
+class MainScreenViewTest : public ScreensTest {
+protected:
+    MainScreenViewTest() {
+        view.Object().SetActive(true);
+        RunFrames();
+    }
+
+    template <class T = Button>
+    T& Find(std::string_view path) const {
+        SceneObject* object = view.Object().Find(path);
+        if (!object) throw Error(fmt::format("No {}", path));
+        return *object->GetComponent<T>();
+    }
+
+    bool Shows(std::string_view path) const { return Find<RectTransform>(path).Object().IsActiveInHierarchy(); }
+
+    MainScreenViews views = AddMainScreenViews(core);
+    MainScreenView& view = views.main;
+};
+
+TEST_F(MainScreenViewTest, StartsHiddenAndPassesEachButtonToItsAction) {
+    MainScreenViews other = AddMainScreenViews(core);
+    EXPECT_FALSE(other.main.Object().IsActiveSelf());
+
+    std::vector<std::string> heard;
+    ConnectionSet connections;
+    const auto listen = [&](Event<>& action, std::string name) {
+        connections.Add(action.Subscribe([&heard, name] { heard.push_back(name); }));
+    };
+    listen(view.SettingsClick, "settings");
+    listen(view.OpenBankClick, "bank");
+    listen(view.OpenStartMenuClick, "menu");
+    listen(view.PlayGameClick, "play");
+    listen(view.LeftMoveClick, "left");
+    listen(view.RightMoveClick, "right");
+    listen(view.ScreenClick(), "tap");
+    view.OpenMenuButton(true, false);
+    view.SetButtonState(UIState::WaitToPlay);
+    RunFrames();
+
+    for (const char* button :
+         {"btSettings", "btOpenBank", "btOpenStartMenu", "btPlayGame", "leftButton", "rightButton"}) {
+        Press(Find(button));
+    }
+    Input::PressPointer(Vector2(Screen::Size()) * Vector2(0.5f, 0.55f));
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre("settings", "bank", "menu", "play", "left", "right", "tap"))
+        << "the tap area answers the press, before any release";
+    Input::ReleasePointer(Vector2(Screen::Size()) * Vector2(0.5f, 0.55f));
+}
+
+TEST_F(MainScreenViewTest, TheModeShowsTheStartButtonTheMenuOrTheRestartButton) {
+    struct Case {
+        UIState state;
+        bool start, restart, menu;
+    };
+    for (const Case& it : {Case{UIState::WaitToPlay, true, false, true}, Case{UIState::RunGame, false, false, false},
+                           Case{UIState::NeedReplay, false, true, false}}) {
+        view.SetButtonState(it.state);
+        EXPECT_EQ(Shows("btPlayGame"), it.start);
+        EXPECT_EQ(Shows("btRestart"), it.restart);
+        EXPECT_EQ(Shows("btSettings"), it.menu);
+        EXPECT_EQ(Shows("leftButton"), it.menu);
+    }
+}
+
+TEST_F(MainScreenViewTest, TheBetterOfferShowsOnlyWhenNeitherReasonHidesIt) {
+    EXPECT_FALSE(Shows("BetterOffer")) << "both reasons hold at first";
+    view.OpenBetterOffer(true);
+    EXPECT_FALSE(Shows("BetterOffer"));
+    view.SetPackPurchased(false);
+    EXPECT_TRUE(Shows("BetterOffer"));
+    view.SetPackPurchased(true);
+    EXPECT_FALSE(Shows("BetterOffer"));
+    view.SetPackPurchased(false);
+    view.OpenBetterOffer(false);
+    EXPECT_FALSE(Shows("BetterOffer"));
+}
+
+TEST_F(MainScreenViewTest, CountsWholeFishAndPopsInTheButtonsThatProgressOpens) {
+    view.SetFish(12.9);
+    EXPECT_EQ(Find<Label>("btOpenBank/Amount").Text(), "12");
+
+    view.OpenNoteButton(false, false);
+    EXPECT_FALSE(Shows("btOpenNote"));
+    view.OpenNoteButton(true, true);
+    RunSeconds(0.1);
+    EXPECT_LT(Find("btOpenNote").Object().LocalScale().x, 0.9f) << "it grows";
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Find("btOpenNote").Object().LocalScale().x, 1);
+    view.OpenCatStoreButton(true, false);
+    EXPECT_FLOAT_EQ(Find("btOpenCatStore").Object().LocalScale().x, 1);
+}
+
+TEST_F(MainScreenViewTest, ThePanelsMoveInUnscaledTimeAndKeepTheirHeight) {
+    const PlanetPanel& panel = view.DuplicatePanel();
+    const float y = panel.rect.AnchoredPosition().y;
+    panel.SetPosition(300);
+    EXPECT_EQ(panel.rect.AnchoredPosition(), Vector2(300, y));
+
+    Time::SetScale(0);
+    panel.Move(0, 10, 1);
+    EXPECT_FLOAT_EQ(panel.rect.Object().Position().x, 10) << "from the start, at once";
+    RunSeconds(0.5);
+    EXPECT_NEAR(panel.rect.Object().Position().x, 5, 0.2f) << "at an even pace";
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(panel.rect.Object().Position().x, 0);
+}
+
+TEST_F(MainScreenViewTest, LooksLikeTheGameInTheMenu) {
+    view.SetButtonState(UIState::WaitToPlay);
+    view.OpenMenuButton(true, false);
+    view.OpenNoteButton(true, false);
+    view.OpenCatStoreButton(true, false);
+    view.OpenDayBonusButton(true);
+    view.OpenBetterOffer(true);
+    view.SetPackPurchased(false);
+    view.SetFish(128);
+    view.SetLevel("Level 7");
+    view.SetActivePlay(false);
+    view.CurrentPanel().SetSlider(10, 4, Palette::Green);
+    view.CurrentPanel().SetSeasonText("Season 1");
+    view.PlayRewardAnimation(true, "One");
+    views.dailyBonus.SetText("12h 5m");
+    RunSeconds(1);
+
+    LookIn("English");
+    LookIn("Russian");
+}
+
+TEST_F(MainScreenViewTest, LooksLikeTheGameInPlay) {
+    view.SetButtonState(UIState::RunGame);
+    view.SetInvisibleMenuButtons();
+    view.OpenMenuButton(true, false);
+    view.SetFish(128);
+    view.SetLevel("Level 7");
+    view.CurrentPanel().SetSlider(10, 4, Palette::Green);
+    view.SetSeasonActivityState(false);
+    view.SetTutorialText(true, "Tap to jump over the stick");
+    view.TutorialHand().OneTapSeq();
+    RunSeconds(1);
+
+    LookIn("English");
+}
+
+}  // namespace
+}  // namespace Purrbit::Testing
