@@ -123,7 +123,7 @@ MainScreenViews AddMainScreenViews(SceneObject& parent) {
         AddSideButton(canvas, "btOpenCatStore", "icon_cats", {130, 330, Anchors::BottomLeft}, Face::Green, "Main/Cats");
 
     SceneObject& dayBonus = AddGroup(canvas, "DayBonus", {-130, 330, Anchors::BottomRight}, {180, 180});
-    Button& dayBonusButton = AddRoundButton(dayBonus, "btDailyBonus", "icon_gift", {}, Face::Green);
+    Button& dayBonusButton = AddRoundButton(dayBonus, "btClick", "icon_gift", {}, Face::Green);
     AddPicture(dayBonus, "ui_pill_dark", {0, -92}, {190, 58}, Color::White().WithAlpha(0.85f));
     Label& dayBonusTimer =
         AddText(dayBonus, "txtTimer", {.at = {0, -92}, .box = {170, 44}, .size = 30, .ink = Ink::Outlined});

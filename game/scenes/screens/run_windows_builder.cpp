@@ -114,9 +114,9 @@ TabletView& AddTabletView(SceneObject& parent) {
 
     // The lower plate hangs from the upper one, and holds the button.
     SceneObject& two = AddGroup(tablet.Object(), "TabletTwo", {0, 170, Anchors::Bottom}, {560, 250});
-    AddPicture(two, "ui_tablet_small");
+    AddPicture(two, "ui_tablet_small").SetRaycastTarget(true);
     const WideButton buy =
-        AddWideButton(two, "btBuyPlanet", {.icon = "icon_fish", .at = {0, -12}, .size = {400, 140}, .textSize = 58});
+        AddWideButton(two, "button", {.icon = "icon_fish", .at = {0, -12}, .size = {400, 140}, .textSize = 58});
 
     SpriteImage& plate = AddPicture(tablet.Object(), "ui_tablet", {0, -190, Anchors::Top});
     plate.SetRaycastTarget(true);

@@ -103,9 +103,11 @@ void MainScreenView::SetInvisibleMenuButtons() {
 
 namespace {
 
+/// Only a button that has just been opened pops in: any change of the tags refreshes them all.
 void OpenButton(Button& button, ButtonAnimationsComponent& animations, bool on, bool animate) {
+    const bool opened = on && !button.Object().IsActiveSelf();
     button.Object().SetActive(on);
-    if (on && animate) animations.OpenButton();
+    if (opened && animate) animations.OpenButton();
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ TEST_F(MainScreenViewTest, CountsWholeFishAndPopsInTheButtonsThatProgressOpens) 
     EXPECT_LT(Find("btOpenNote").Object().LocalScale().x, 0.9f) << "it grows";
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Find("btOpenNote").Object().LocalScale().x, 1);
+    view.OpenNoteButton(true, true);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(Find("btOpenNote").Object().LocalScale().x, 1) << "a button that was open does not pop again";
     view.OpenCatStoreButton(true, false);
     EXPECT_FLOAT_EQ(Find("btOpenCatStore").Object().LocalScale().x, 1);
 }

@@ -148,14 +148,14 @@ TEST_F(RunWindowsTest, TheTabletSlidesInUnscaledTimeAndTakesPressesOnlyWhileUp) 
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(tablet.AnchoredPosition().y, 0);
     EXPECT_EQ(Find<Label>(view, "Tablet/ui_tablet/AllText/txtInfoCount").Text(), "12 / 30");
-    EXPECT_EQ(Find<Label>(view, "Tablet/TabletTwo/btBuyPlanet/Caption").Text(), "150");
-    Press(Find(view, "Tablet/TabletTwo/btBuyPlanet"));
+    EXPECT_EQ(Find<Label>(view, "Tablet/TabletTwo/button/Caption").Text(), "150");
+    Press(Find(view, "Tablet/TabletTwo/button"));
     EXPECT_EQ(presses, 1);
 
     view.TabletMove(false);
     RunSeconds(0.1);
     EXPECT_LT(tablet.AnchoredPosition().y, -100) << "on its way down";
-    Press(Find(view, "Tablet/TabletTwo/btBuyPlanet"));
+    Press(Find(view, "Tablet/TabletTwo/button"));
     EXPECT_EQ(presses, 1) << "a lowering tablet buys nothing";
     RunSeconds(0.3);
     EXPECT_FLOAT_EQ(tablet.AnchoredPosition().y, TabletView::YValue);

@@ -70,7 +70,7 @@ TEST_F(WidgetsTest, TheShopButtonsStayInPlayInTheFirstSession) {
     MainScreenView& view = ShownInSession(0);
     view.HideButtonInGame().Hide();
     RunSeconds(0.5);
-    EXPECT_FLOAT_EQ(ScaleOf(view, "DayBonus/btDailyBonus"), 1);
+    EXPECT_FLOAT_EQ(ScaleOf(view, "DayBonus/btClick"), 1);
     EXPECT_FLOAT_EQ(ScaleOf(view, "BetterOffer/btBetterOffer"), 1);
 }
 
@@ -79,13 +79,13 @@ TEST_F(WidgetsTest, TheShopButtonsLeaveForPlayInALaterSessionAndComeBackInTheMen
     auto& animator = *view.Object().Find("BetterOffer")->GetComponent<Animator>();
     view.HideButtonInGame().Hide();
     RunSeconds(0.5);
-    EXPECT_FLOAT_EQ(ScaleOf(view, "DayBonus/btDailyBonus"), 0);
+    EXPECT_FLOAT_EQ(ScaleOf(view, "DayBonus/btClick"), 0);
     EXPECT_FLOAT_EQ(ScaleOf(view, "BetterOffer/btBetterOffer"), 0);
     EXPECT_FALSE(animator.IsEnabled());
 
     view.HideButtonInGame().Show();
     RunSeconds(0.5);
-    EXPECT_FLOAT_EQ(ScaleOf(view, "DayBonus/btDailyBonus"), 1);
+    EXPECT_FLOAT_EQ(ScaleOf(view, "DayBonus/btClick"), 1);
     EXPECT_TRUE(animator.IsEnabled());
 }
 
