@@ -41,7 +41,7 @@ ClipPlayer& AddBounce(SceneObject& object, std::string clip, float seconds, floa
 }
 
 PlanetPanel AddPlanetPanel(SceneObject& canvas, std::string name, float x) {
-    SceneObject& panel = AddGroup(canvas, std::move(name), {x, -96, Anchors::Top}, {BarWidth + 120, 150});
+    SceneObject& panel = AddGroup(canvas, std::move(name), {x, -96, Anchors::Top}, {BarWidth, 150});
     const ProgressBar bar = AddProgressBar(panel, "Progress", {0, 14}, BarWidth);
     auto& slider = panel.AddComponent<SliderComponent>(SliderComponent::References{bar.slider, bar.fill});
     Label& season =

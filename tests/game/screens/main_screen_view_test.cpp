@@ -165,3 +165,59 @@ TEST_F(MainScreenViewTest, LooksLikeTheGameInPlay) {
 
 }  // namespace
 }  // namespace Purrbit::Testing
+
+namespace Purrbit::Testing {
+namespace {
+
+class MainScreenShapesTest : public ScreensTest, public WithParamInterface<Vector2Int> {
+protected:
+    ~MainScreenShapesTest() override { Screen::SetSize(Screen::DefaultSize); }
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_P(MainScreenShapesTest, EveryButtonIsOnTheScreenAndNoneCoversAnother) {
+    Screen::SetSize(GetParam());
+    MainScreenView& view = AddMainScreenViews(core).main;
+    view.Object().SetActive(true);
+    view.SetButtonState(GameControl::GameUIState::WaitToPlay);
+    view.OpenMenuButton(true, false);
+    view.OpenNoteButton(true, false);
+    view.OpenCatStoreButton(true, false);
+    view.OpenDayBonusButton(true);
+    view.OpenBetterOffer(true);
+    view.SetPackPurchased(false);
+    RunFrames();
+
+    const Rect screen = RectTransform::Of(view.Object()).WorldBounds();
+    std::vector<const Button*> buttons;
+    for (const Button* button : view.Object().GetComponentsInChildren<Button>()) {
+        if (button->Object().Name() != "btRestart") buttons.push_back(button);
+    }
+    EXPECT_EQ(buttons.size(), 10u);
+    for (const Button* button : buttons) {
+        const Rect bounds = button->GetRectTransform().WorldBounds();
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max - Vector2(0.01f)))
+            << button->Object().Path();
+        for (const Button* other : buttons) {
+            if (other != button) {
+                EXPECT_FALSE(Overlap(bounds, other->GetRectTransform().WorldBounds()))
+                    << button->Object().Name() << " and " << other->Object().Name();
+            }
+        }
+    }
+    const Rect bar = view.CurrentPanel().rect.WorldBounds();
+    EXPECT_FALSE(
+        Overlap(bar, view.Object().Find("btOpenBank")->GetComponent<Button>()->GetRectTransform().WorldBounds()))
+        << "the planet's bar stays clear of the fish";
+    LookIn("Russian");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreenShapesTest,
+                         Values(Vector2Int(540, 960), Vector2Int(540, 1200), Vector2Int(720, 960)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+}  // namespace
+}  // namespace Purrbit::Testing
