@@ -4,6 +4,7 @@
 #include "game/scenes/screens/main_screen_builder.h"
 #include "game/screens/daily_bonus/daily_bonus_view.h"
 #include "game/screens/main/hand_widget.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/device/screen.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/controls/button.h"
@@ -110,6 +111,38 @@ TEST_F(MainScreenViewTest, CountsWholeFishAndPopsInTheButtonsThatProgressOpens) 
     EXPECT_FLOAT_EQ(Find("btOpenNote").Object().LocalScale().x, 1) << "a button that was open does not pop again";
     view.OpenCatStoreButton(true, false);
     EXPECT_FLOAT_EQ(Find("btOpenCatStore").Object().LocalScale().x, 1);
+}
+
+TEST_F(MainScreenViewTest, TheGiftTheFishAndTheTutorialsWordsShowWhileTimeStandsStill) {
+    Time::SetScale(0);
+    auto& gift = Find<SkeletonGraphic>("CurrentPanel/Gift");
+    EXPECT_FLOAT_EQ(gift.Alpha(), 0) << "no gift until the planet has one";
+    view.PlayRewardAnimation(true, "Winter");
+    EXPECT_FLOAT_EQ(gift.Alpha(), 1);
+    EXPECT_EQ(gift.SkinName(), "Winter");
+    RunSeconds(0.1);
+    EXPECT_GT(gift.Object().LocalPosition().y, 1) << "it drops in";
+    RunSeconds(0.5);
+    EXPECT_NEAR(gift.Object().LocalPosition().y, 0, 0.01f);
+    view.StopRewardAnimation();
+    EXPECT_FLOAT_EQ(gift.Alpha(), 0);
+
+    SceneObject& fish = *view.Object().Find("btOpenBank/icon_fish");
+    view.PlayFishReceived();
+    RunSeconds(0.1);
+    EXPECT_GT(fish.LocalScale().x, 1.1f);
+    RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(fish.LocalScale().x, 1);
+
+    view.SetTutorialText(true, "Tap");
+    EXPECT_TRUE(Shows("pTutorial"));
+    EXPECT_EQ(Find<Label>("pTutorial/txtTutorial").Text(), "Tap");
+    view.SetTutorialText(false, "");
+    EXPECT_FALSE(Shows("pTutorial"));
+
+    EXPECT_FALSE(view.GetGreenCircleState());
+    view.SetGreenCircleState(true);
+    EXPECT_TRUE(view.GetGreenCircleState());
 }
 
 TEST_F(MainScreenViewTest, ThePanelsMoveInUnscaledTimeAndKeepTheirHeight) {
