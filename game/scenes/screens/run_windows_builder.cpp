@@ -117,6 +117,8 @@ TabletView& AddTabletView(SceneObject& parent) {
     AddPicture(two, "ui_tablet_small").SetRaycastTarget(true);
     const WideButton buy =
         AddWideButton(two, "button", {.icon = "icon_fish", .at = {0, -12}, .size = {400, 140}, .textSize = 58});
+    // It takes presses from the first raising on.
+    buy.button.SetInteractable(false);
 
     SpriteImage& plate = AddPicture(tablet.Object(), "ui_tablet", {0, -190, Anchors::Top});
     plate.SetRaycastTarget(true);

@@ -142,6 +142,8 @@ TEST_F(RunWindowsTest, TheTabletSlidesInUnscaledTimeAndTakesPressesOnlyWhileUp) 
     int presses = 0;
     const Connection pressed = view.OnTryBuyPlanet.Subscribe([&] { ++presses; });
 
+    EXPECT_FALSE(Find(view, "Tablet/TabletTwo/button").IsInteractable()) << "lowered from the start";
+
     Time::SetScale(0);
     view.SetTabletInfo("12", 30, 150);
     view.TabletMove(true);
