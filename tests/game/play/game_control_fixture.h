@@ -131,6 +131,8 @@ std::vector<LevelDefinition> Levels(int count, float speed = 60, int first = 1);
 class GameControlTest : public EngineTest {
 protected:
     static constexpr float Ground = RunGeometry::GroundRadius;
+    /// The height of the run camera's view in play; the menu's is greater.
+    static constexpr float RunSize = 9;
 
     /// One planet of `levels` and their fish arcs, open and current, with the player on its first level.
     explicit GameControlTest(std::vector<LevelDefinition> levels = {},

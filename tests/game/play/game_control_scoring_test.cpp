@@ -126,11 +126,13 @@ TEST_F(ScoringTest, APlanetsLastLevelCompletesItAtOnceAndOpensTheMenuAtTheLandin
     EXPECT_EQ(Planet().progress, 1) << "no save in between may hold a level past the last";
     EXPECT_EQ(Planet().progressCheckpoint, 1);
     EXPECT_EQ(Saves(), saves + 1);
-    EXPECT_THAT(Heard(), Not(Contains("CameraToMenu")));
+    EXPECT_NE(State(), RunStateType::WaitMove) << "no zoom to the menu in the air";
 
     RunUntilLanded();
     RunFrames(2);
-    EXPECT_THAT(Heard(), IsSupersetOf({"CameraToMenu", "TryOpenPlanets", "PlanetToRight"}));
+    EXPECT_THAT(Heard(), IsSupersetOf({"TryOpenPlanets", "PlanetToRight"}));
+    RunSeconds(0.6);
+    EXPECT_GT(worldCamera.OrthographicSize(), RunSize) << "zoomed out to the menu";
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay);
     EXPECT_TRUE(LevelObjects().empty());
     EXPECT_EQ(planet.Position(), Vector3(0)) << "no slide";

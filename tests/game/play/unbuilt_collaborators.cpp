@@ -1,19 +1,13 @@
-// Until their classes are built, these stand in for what the game control asks of the level objects' sounds, the menu
-// camera, planet buying and switching, and the screens; each writes down the call. The main screen, the countdown and
-// the checkpoint screen are never open here.
+// Until their classes are built, these stand in for what the game control asks of the level objects' sounds and of
+// planet buying and switching; each writes down the call.
 #include "tests/game/play/unbuilt_collaborators.h"
 
 #include <fmt/format.h>
 
 #include "game/play/audio/enemy_audio_manager.h"
 #include "game/play/cat/cat_jump_and_death.h"
-#include "game/play/menu/open_menu_controller.h"
 #include "game/play/planets/buy_planet_controller.h"
 #include "game/play/planets/planet_change_control.h"
-#include "game/screens/countdown/countdown_screen.h"
-#include "game/screens/main/main_screen.h"
-#include "game/screens/main/slider_component.h"
-#include "game/screens/tablet/tablet_mediator.h"
 
 namespace Purrbit {
 namespace Testing {
@@ -40,14 +34,7 @@ void EnemyAudioManager::PlayDeathSound(EnemysNames kind) {
     Note(fmt::format("DeathSound {}", static_cast<int>(kind)));
 }
 
-// The menu camera, and the planets
-OpenMenuController::OpenMenuController(Keyed<Camera, GameCameraType::RunGame> camera, RunStateController& runState,
-                                       ParallaxController& parallax, Keyed<Animator, Named("Character")> animator,
-                                       IScreenManager& screens)
-    : _camera(camera), _runState(runState), _parallax(parallax), _animator(animator), _screens(screens) {}
-void OpenMenuController::PlayCameraMove(bool menuState) {
-    Note(menuState ? "CameraToRun" : "CameraToMenu");
-}
+// The planets
 BuyPlanetController::BuyPlanetController(PlanetChangeControl& planetChangeControl, BlackWhiteEffect& blackWhiteEffect,
                                          CatJumpAndDeath& catJumpAndDeath, IFinanceProcessor& financeProcessor,
                                          IScreenManager& screenManager, IRunGameModel& runGameModel,
@@ -64,37 +51,13 @@ BuyPlanetController::BuyPlanetController(PlanetChangeControl& planetChangeContro
 void BuyPlanetController::TryOpenPlanets() {
     Note("TryOpenPlanets");
 }
+void BuyPlanetController::TryBuyPlanet() {
+    Note("TryBuyPlanet");
+}
 void PlanetChangeControl::Inject(IRunGameModel&, IScreenManager&, TabletMediator&, RespawnCostReturner&, AudioManager&,
                                  ISoundService&, const PlanetDefinitions&, IPlayerProfileService&, GameControl&) {}
 void PlanetChangeControl::TryMove(bool left) {
     Note(left ? "PlanetToLeft" : "PlanetToRight");
-}
-void TabletMediator::Initialize() {}
-
-// The screens
-Task<> MainScreen::ShowAsync() {
-    co_return;
-}
-Task<> MainScreen::HideAsync() {
-    co_return;
-}
-void MainScreen::SetLevel(int) {}
-void MainScreenView::Awake() {}
-Vector3 MainScreenView::MapButtonPosition() const {
-    return {};
-}
-Vector3 MainScreenView::FishPanelPosition() const {
-    return {};
-}
-void MainScreenView::SetActivePlay(bool) {}
-void MainScreenView::SetSeasonActivityState(bool) {}
-void SliderComponent::DoSliderValue(int) {}
-void CountdownScreen::Tick() {}
-Task<> CountdownScreen::ShowAsync() {
-    co_return;
-}
-Task<> CountdownScreen::HideAsync() {
-    co_return;
 }
 
 }  // namespace Purrbit
