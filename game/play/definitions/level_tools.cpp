@@ -90,7 +90,7 @@ void LevelTools::Import(char items, char parts, Template (LevelTools::*lookUp)(s
         EnemyDefinition& object = objects.emplace_back();
         object.angle = static_cast<float>(ParseAngle(pieces[0]));
         object.enemy = (this->*lookUp)(pieces[1]);
-        if (kindOfTemplate && object.enemy) object.enemyType = KindOfTemplate(object.enemy);
+        if (kindOfTemplate) object.enemyType = object.enemy ? KindOfTemplate(object.enemy) : EnemysNames::Bush;
     }
     levels.emplace_back(std::move(objects));
 }
