@@ -58,13 +58,30 @@ std::string LevelText(const Json& level, const std::string& indent) {
     return indent + "{\n" + (plain.empty() ? "" : inner + plain) + lists + "\n" + indent + "}";
 }
 
-/// With a kind where the template's name does not tell it, or where the line in its place had one.
-Json ObjectLine(const EnemyDefinition& object, bool hadKind) {
-    Json line = {{"at", Number(object.absoluteAngle)}, {"object", object.enemy ? object.enemy.Name() : ""}};
-    if (hadKind || !object.enemy || object.enemyType != LevelFile::DefaultKind(object.enemy)) {
+/// The first line of `before` for that template that no object has taken yet, or null.
+Json TakeLine(const std::string& name, Json& before) {
+    for (Json& line : before) {
+        if (line.is_object() && line.contains("object") && line["object"] == name) return std::exchange(line, Json());
+    }
+    return {};
+}
+
+/// With a kind where the template's name does not tell it, or where its line had one. The line that the object was
+/// read from keeps its keys and their order.
+Json ObjectLine(const EnemyDefinition& object, Json& before) {
+    const std::string name = object.enemy ? object.enemy.Name() : "";
+    Json line = TakeLine(name, before);
+    if (line.is_null()) line = Json::object();
+    line["at"] = Number(object.absoluteAngle);
+    line["object"] = name;
+    if (line.contains("kind") || !object.enemy || object.enemyType != LevelFile::DefaultKind(object.enemy)) {
         line["kind"] = Enums::ToString(object.enemyType);
     }
-    if (!object.id.empty()) line["id"] = object.id;
+    if (object.id.empty()) {
+        line.erase("id");
+    } else {
+        line["id"] = object.id;
+    }
     return line;
 }
 
@@ -165,13 +182,9 @@ void LevelToolFile::SetLevels(const std::vector<LevelDefinition>& levels) {
         if (i == list.size()) list.push_back({{"name", ""}, {"speed", 0}});
         Json& entry = list[i];
         if (!levels[i].id.empty() || entry.contains("name")) entry["name"] = levels[i].id;
-        const Json before = entry.contains("objects") && entry["objects"].is_array() ? entry["objects"] : Json::array();
+        Json before = entry.contains("objects") && entry["objects"].is_array() ? entry["objects"] : Json::array();
         Json objects = Json::array();
-        for (const EnemyDefinition& object : levels[i].enemys) {
-            const size_t j = objects.size();
-            const bool hadKind = j < before.size() && before[j].is_object() && before[j].contains("kind");
-            objects.push_back(ObjectLine(object, hadKind));
-        }
+        for (const EnemyDefinition& object : levels[i].enemys) objects.push_back(ObjectLine(object, before));
         entry["objects"] = std::move(objects);
     }
 }

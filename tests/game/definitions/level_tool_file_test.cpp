@@ -21,7 +21,8 @@ const std::string Planet = R"({
       "objects": [
         {"at": 0, "object": "Palka"},
         {"at": 40, "object": "Saw", "kind": "Saw"},
-        {"at": 62.5, "object": "Fish", "id": "One_0"}
+        {"at": 62.5, "object": "Fish", "id": "One_0"},
+        {"at": 70, "object": "IconMenu", "id": "OM", "kind": "OpenObj", "note": "kept"}
       ],
       "fish": [
         {"at": 0, "arc": "SmallArc", "type": "Small"}
@@ -44,7 +45,7 @@ TEST_F(LevelToolFileTest, LevelsComeWithTheirGapsAndTemplatesThatNobodyRegistere
     EXPECT_EQ(levels[0].id, "Level1");
     EXPECT_EQ(levels[1].speedMain, -90);
     const std::vector<EnemyDefinition>& objects = levels[0].enemys;
-    ASSERT_EQ(objects.size(), 3u);
+    ASSERT_EQ(objects.size(), 4u);
     EXPECT_EQ(objects[1].enemy, registered);
     EXPECT_EQ(objects[2].enemy.Name(), "Fish");
     EXPECT_FALSE(objects[2].enemy.Holds<Component>());
@@ -53,13 +54,14 @@ TEST_F(LevelToolFileTest, LevelsComeWithTheirGapsAndTemplatesThatNobodyRegistere
         gaps.push_back(object.angle);
         angles.push_back(object.absoluteAngle);
     }
-    EXPECT_THAT(gaps, ElementsAre(0, 40, 22.5f));
-    EXPECT_THAT(angles, ElementsAre(0, 40, 62.5f));
+    EXPECT_THAT(gaps, ElementsAre(0, 40, 22.5f, 7.5f));
+    EXPECT_THAT(angles, ElementsAre(0, 40, 62.5f, 70));
     // Without a kind, the one that the template is named after, or none.
     EXPECT_EQ(objects[0].enemyType, EnemysNames::None);
     EXPECT_EQ(objects[1].enemyType, EnemysNames::Saw);
     EXPECT_EQ(objects[2].enemyType, EnemysNames::Fish);
     EXPECT_EQ(objects[2].id, "One_0");
+    EXPECT_EQ(objects[3].enemyType, EnemysNames::OpenObj);
 }
 
 TEST_F(LevelToolFileTest, UnchangedLevelsAreWrittenBackAsTheyWere) {
@@ -90,7 +92,8 @@ TEST_F(LevelToolFileTest, ToolsChangeTheObjectsAndAddLevelsAndTheRestOfTheFileSt
       "name": "Level1", "speed": 60,
       "objects": [
         {"at": 0, "object": "Palka"},
-        {"at": 40, "object": "Saw", "kind": "Saw"}
+        {"at": 40, "object": "Saw", "kind": "Saw"},
+        {"at": 70, "object": "IconMenu", "id": "OM", "kind": "OpenObj", "note": "kept"}
       ],
       "fish": [
         {"at": 0, "arc": "SmallArc", "type": "Small"}
