@@ -33,7 +33,8 @@ BuyPlanetController::BuyPlanetController(PlanetChangeControl& planetChangeContro
 void BuyPlanetController::TryOpenPlanets() {
     const int total = _runGameModel.CalcTotalProgress();
     for (const PlanetDefinition& planet : _planetsModel.AllPlanets()) {
-        if (planet.openCost <= total) _runGameModel.OpenPlanet(planet.id);
+        // A planet that is still to come has no level to start.
+        if (planet.openCost <= total && planet.LevelCount() > 0) _runGameModel.OpenPlanet(planet.id);
     }
     _playerProfileService.Save();
 }

@@ -26,7 +26,8 @@ public:
                         IScreenManager& screenManager, IRunGameModel& runGameModel,
                         IPlayerProfileService& playerProfileService, const PlanetDefinitions& planetsModel);
 
-    /// Saves, whether or not a planet has opened.
+    /// Opens every planet with levels whose threshold the total progress has reached, and saves, whether or not a
+    /// planet has opened.
     void TryOpenPlanets();
     /// Buys the current planet, or shows the bank when the fish are too few. Nothing happens during a move or a
     /// payment, nor for a planet that is open or has no levels yet, so that no planet is paid for twice.
