@@ -208,7 +208,7 @@ TEST_F(DeathTest, TheMenuButtonGoesBackToTheCheckpointAndZoomsOut) {
     control.OpenStartMenu();
     RunFrames();
     EXPECT_EQ(Planet().progress, 6);
-    EXPECT_THAT(Heard(), Contains("TryOpenPlanets"));
+    EXPECT_TRUE(model.IsPlanetOpened(1)) << "the menu opens the planets that the progress has earned";
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay);
     EXPECT_TRUE(LevelObjects().empty());
     EXPECT_EQ(State(), RunStateType::WaitMove) << "while the camera zooms out";

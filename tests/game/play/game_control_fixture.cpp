@@ -65,10 +65,11 @@ std::vector<LevelDefinition> Levels(int count, float speed, int first) {
 
 PlanetDefinitions GameControlTest::Planets(std::vector<LevelDefinition> levels,
                                            std::vector<LevelTrajectoryDefinitions> arcs) {
-    PlanetDefinition first{.id = DbEntityId("One")};
+    // The parallax has a picture for each of its places, blank here.
+    PlanetDefinition first{.id = DbEntityId("One"), .paralax = {.sprites = std::vector<Sprite>(10)}};
     first.planetLevelsDefinition.levels = std::move(levels);
     first.trajectoryDefinition.trajectories = std::move(arcs);
-    PlanetDefinition second{.id = DbEntityId("Two")};
+    PlanetDefinition second{.id = DbEntityId("Two"), .paralax = {.sprites = std::vector<Sprite>(10)}, .openCost = 5};
     second.planetLevelsDefinition.levels = {Level(100, 60, {})};
     return PlanetDefinitions({first, second});
 }
@@ -96,6 +97,7 @@ GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, std::vecto
                          .enemyAudioSource = root.CreateChild("Near").AddComponent<AudioSource>(),
                          .lowEnemyAudioSource = root.CreateChild("Low").AddComponent<AudioSource>(),
                          .deathAudioSource = root.CreateChild("DeathSound").AddComponent<AudioSource>()})),
+      tabletView(AddTabletView(root)),
       planetChange(PlanetChange()),
       analytics(project.Resolve<AnalyticEvents>()),
       openMenu({worldCamera}, runState, parallax, {animator}, screens),
@@ -173,18 +175,18 @@ PlanetChangeControl& GameControlTest::PlanetChange() {
         scenery.AddComponent<SetBackGroundComponents>({scenery.CreateChild("Sky").AddComponent<UIGradient>()});
     auto& gray = scenery.AddComponent<BlackWhiteEffect>({scenery.CreateChild("Gray").AddComponent<BW>()});
     SceneObject& moon = scenery.CreateChild("Moon");
-    return scenery.AddComponent<PlanetChangeControl>(
-        PlanetChangeControl::References{.planet = {planet, planetPicture},
-                                        .dublicate = {duplicate, duplicatePicture},
-                                        .checkPointImage = flag,
-                                        .backGround = background,
-                                        .blackWhiteEffect = gray,
-                                        .cloudController = clouds,
-                                        .paralaxController = parallax,
-                                        .moon = {moon, moon.AddComponent<SpriteRenderer>()},
-                                        .winterPart = scenery.CreateChild("Winter"),
-                                        .gift = scenery.CreateChild("Gift").AddComponent<SkeletonRenderer>(),
-                                        .cat = {cat, head, cat, picture, body, animator}});
+    return scenery.AddComponent<PlanetChangeControl>(PlanetChangeControl::References{
+        .planet = {planet, planetPicture},
+        .dublicate = {duplicate, duplicatePicture},
+        .checkPointImage = flag,
+        .backGround = background,
+        .blackWhiteEffect = gray,
+        .cloudController = clouds,
+        .paralaxController = parallax,
+        .moon = {moon, moon.AddComponent<SpriteRenderer>()},
+        .winterPart = scenery.CreateChild("Winter"),
+        .gift = scenery.CreateChild("Gift").AddComponent<SkeletonRenderer>(SkeletonData::Get("gift")),
+        .cat = {cat, head, cat, picture, body, animator}});
 }
 
 GameControl& GameControlTest::MakeControl() {
@@ -216,6 +218,9 @@ GameControl& GameControlTest::MakeControl() {
                                                                .tutor2part = tutor2});
     made.Inject(Finance(), openMenu, parallax, planetChange, runState, screens, screenPlaces, analytics, audio,
                 enemyAudio, model, Profile(), history, Core(), buyPlanet, {uiCamera}, {worldCamera}, adverts);
+    planetChange.Inject(model, screens, tablet, costs, audio, project.Resolve<ISoundService>(), planets, Profile(),
+                        made);
+    tablet.Inject(buyPlanet);
     checkPoint.Inject(made);
     catAnimations.Inject(model);
     return made;

@@ -34,10 +34,12 @@
 #include "game/play/scenery/set_back_ground_components.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/scenes/objects/geometry.h"
+#include "game/scenes/screens/run_windows_builder.h"
 #include "game/screens/checkpoint/checkpoint_screen.h"
 #include "game/screens/checkpoint/checkpoint_view.h"
 #include "game/screens/main/main_screen_data_provider.h"
 #include "game/screens/tablet/tablet_mediator.h"
+#include "game/screens/tablet/tablet_view.h"
 #include "game/services/adverts/advertisement_manager.h"
 #include "game/services/analytics/analytic_events.h"
 #include "game/services/analytics/analytics_configs.h"
@@ -139,7 +141,7 @@ protected:
                              std::vector<LevelTrajectoryDefinitions> arcs = {});
     ~GameControlTest() override;
 
-    /// The one planet's, and a second closed one of a single level.
+    /// The one planet's, and a second one of a single level, which a total progress of 5 opens.
     static PlanetDefinitions Planets(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs);
 
     void Play();
@@ -233,6 +235,11 @@ protected:
     AudioSource& fallSound;
     AudioManager& audio;
     EnemyAudioManager& enemyAudio;
+    ListDefinition respawnCosts;
+    ListDefinition bonusValues;
+    RespawnCostReturner costs{{respawnCosts}, {bonusValues}};
+    TabletView& tabletView;
+    TabletMediator tablet{tabletView};
     PlanetChangeControl& planetChange;
     AnalyticEvents& analytics;
     History history;

@@ -130,12 +130,14 @@ TEST_F(ScoringTest, APlanetsLastLevelCompletesItAtOnceAndOpensTheMenuAtTheLandin
 
     RunUntilLanded();
     RunFrames(2);
-    EXPECT_THAT(Heard(), IsSupersetOf({"TryOpenPlanets", "PlanetToRight"}));
+    EXPECT_TRUE(model.IsPlanetOpened(1)) << "opened by the progress";
+    EXPECT_EQ(model.CurrentPlanetIndex(), 1) << "the next planet slides in";
     RunSeconds(0.6);
     EXPECT_GT(worldCamera.OrthographicSize(), RunSize) << "zoomed out to the menu";
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay);
     EXPECT_TRUE(LevelObjects().empty());
-    EXPECT_EQ(planet.Position(), Vector3(0)) << "no slide";
+    EXPECT_EQ(State(), RunStateType::Menu) << "no level slides in";
+    TakeScreenErrors();
 }
 
 TEST_F(ScoringTest, TheNinthLevelCompletesTheTutorialFirst) {

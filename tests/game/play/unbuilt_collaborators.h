@@ -1,5 +1,5 @@
 // The collaborators of the game control that are not built yet stand in through unbuilt_collaborators.cpp, which
-// writes down what they are asked, as "TryOpenPlanets" or "PlanetToRight". Each goes when its own class is built.
+// writes down what they are asked, as "DeathSound 12". Each goes when its own class is built.
 #pragma once
 
 #include <string>
