@@ -197,8 +197,8 @@ void RegisterJumpArc(std::string name, int count, float stretch) {
 /// Fish in a row on the ground, where the cat walks into them.
 void RegisterGroundRow(std::string name, int count, float gapDegrees) {
     Templates::Register(std::move(name), [count, gapDegrees](SceneObject& root) {
-        for (int i = 0; i < count; ++i) AddFish(root, i + 1, i * gapDegrees, FishLowHeight);
-        AddRemoval(Place(root, "Tail", (count - 1) * gapDegrees), root);
+        for (int i = 0; i < count; ++i) AddFish(root, i + 1, static_cast<float>(i) * gapDegrees, FishLowHeight);
+        AddRemoval(Place(root, "Tail", static_cast<float>(std::max(count - 1, 0)) * gapDegrees), root);
     });
 }
 
@@ -229,6 +229,8 @@ void RegisterLevelTemplates() {
     RegisterJumpArc("FishSmall", 4, 1);
     RegisterJumpArc("FishLong", 6, 89 / 40.0f);
     RegisterGroundRow("FishGround", 4, 9);
+    // What a list of arcs that must start with none starts with.
+    RegisterGroundRow("Empty", 0, 0);
 }
 
 }  // namespace Purrbit
