@@ -16,6 +16,7 @@
 #include "platform/scene/scene_object.h"
 // What the cat's behaviours are given.
 #include "game/play/control/game_control.h"
+#include "game/play/model/i_run_game_model.h"
 #include "game/play/pickups/fly_rewards_controller.h"
 #include "game/shell/cats/cats_model.h"
 
