@@ -43,21 +43,10 @@ namespace {
 
 using RunGeometry::GroundRadius;
 
-/// The zones reach from the ground to as high as a level object reaches.
-constexpr Vector2 ZoneSize{0.05f, 3.3f};
-
 /// The hint clouds hang over the cat, a little ahead of it.
 constexpr Vector3 HintPlace{1.2f, GroundRadius + 2.6f, 0};
 constexpr float HintScale = 0.8f;
 constexpr int HintOrder = 15;
-
-SceneObject& AddZone(SceneObject& parent, const char* tag, float degrees) {
-    SceneObject& zone = parent.CreateChild(tag);
-    zone.SetTag(tag);
-    zone.SetLocalRotation(degrees);
-    zone.AddComponent<Collider>(ColliderShape::Box(ZoneSize, {0, GroundRadius + ZoneSize.y / 2}), ColliderKind::Zone);
-    return zone;
-}
 
 SceneObject& AddHint(SceneObject& parent, std::string name, std::string_view picture) {
     SceneObject& hint = parent.CreateChild(std::move(name));
@@ -89,10 +78,7 @@ RunWorld BuildRunWorld(Scene& scene) {
     auto& checkPoint =
         flagPivot.AddComponent<CheckPointController>({.spriteRenderer = flag, .checkPointParentTransform = flagPivot});
 
-    // Not under the planet, whose picture turns: the zones stand still, and only their side changes with a level's way.
-    SceneObject& enemySystem = world.CreateChild("Enemy system");
-    SceneObject& scoringLine = AddZone(enemySystem, Tags::ScoringLine, ScoringLineDegrees);
-    SceneObject& removalZone = AddZone(enemySystem, Tags::RemovalZone, RemovalZoneDegrees);
+    const EnemySystem enemySystem = AddEnemySystem(world);
 
     SceneObject& ground = world.CreateChild("Ground");
     ground.SetTag(Tags::Planet);
@@ -121,7 +107,7 @@ RunWorld BuildRunWorld(Scene& scene) {
                 .highCheckDistancePoint = cat.highPoint,
                 .lowCheckDistancePoint = cat.lowPoint,
                 .enemyParent = enemyParent,
-                .enemySystemSceneObject = enemySystem,
+                .enemySystemSceneObject = enemySystem.object,
                 .planetTransform = scenery.planet.transform,
                 .planetSpriteRenderer = scenery.planet.sprite,
                 .planetDublicateTransform = scenery.duplicate.transform,
@@ -141,8 +127,6 @@ RunWorld BuildRunWorld(Scene& scene) {
         .scenery = scenery,
         .ground = ground,
         .enemySystem = enemySystem,
-        .scoringLine = scoringLine,
-        .removalZone = removalZone,
         .cat = cat,
         .audio = audio,
         .flyRewards = flyRewards,

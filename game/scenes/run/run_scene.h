@@ -29,14 +29,22 @@ inline constexpr float RunViewSize = 9;
 inline constexpr float ScoringLineDegrees = 12;
 inline constexpr float RemovalZoneDegrees = 120;
 
+/// What a backward level mirrors: the scoring line and the removal zone.
+struct EnemySystem {
+    SceneObject& object;
+    SceneObject& scoringLine;
+    SceneObject& removalZone;
+};
+
+/// On a new child of `parent`, which stands at the planet's centre.
+EnemySystem AddEnemySystem(SceneObject& parent);
+
 struct RunWorld {
     Camera& camera;
     SceneRootObject& root;
     Scenery scenery;
     SceneObject& ground;
-    SceneObject& enemySystem;
-    SceneObject& scoringLine;
-    SceneObject& removalZone;
+    EnemySystem enemySystem;
     CatParts cat;
     RunAudioParts audio;
     FlyRewardsController& flyRewards;
