@@ -8,6 +8,7 @@
 #include "game/play/scenery/set_back_ground_components.h"
 #include "game/scenes/kit/canvases.h"
 #include "game/scenes/objects/geometry.h"
+#include "game/scenes/objects/level_templates.h"
 #include "game/scenes/run/scenery.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton_renderer.h"
@@ -51,6 +52,10 @@ protected:
     /// The pixel at a point of the world.
     Color32 At(const Image& shot, Vector3 world) { return PixelAt(shot, camera.WorldToScreenPoint(world)); }
 
+    /// Before the planet table, which names them.
+    const struct Registered {
+        Registered() { RegisterLevelTemplates(); }
+    } registered;
     const PlanetDefinitions planets = PlanetDefinitions::Load();
     Camera& camera = AddCamera(RunViewSize);
     SceneObject& root = SceneObject::Create("Run");
