@@ -2,6 +2,7 @@
 
 #include "framework/core/enums/enums.h"
 #include "game/play/definitions/planet_definitions.h"
+#include "game/scenes/objects/level_templates.h"
 #include "tests/support/engine_test.h"
 
 namespace Purrbit::Testing {
@@ -64,6 +65,8 @@ TEST_F(EnemyInfoDefinitionsTest, TheGamesTableHasOneRowForEachKindAndEachPlanet)
         EXPECT_EQ(table.GetEnemyInfo(row.name), &row) << Enums::ToString(row.name);
         EXPECT_TRUE(row.enemyInfoImage) << Enums::ToString(row.name);
     }
+    // The planet table's levels name the level templates.
+    RegisterLevelTemplates();
     const PlanetDefinitions planets = PlanetDefinitions::Load();
     ASSERT_EQ(table.enemyInfoBGList.size(), planets.AllPlanets().size());
     for (const PlanetDefinition& planet : planets.AllPlanets()) {

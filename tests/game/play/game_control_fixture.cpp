@@ -92,11 +92,14 @@ GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, std::vecto
                                    .endFishSound = Assets().Get<AudioClip>("fish_arrive"),
                                    .catMyawList = {Assets().Get<AudioClip>("meow_01")},
                                    .takeFishSound = {Assets().Get<AudioClip>("fish_take_1")}})),
+      deathSound(root.CreateChild("DeathSound").AddComponent<AudioSource>()),
       enemyAudio(root.CreateChild("EnemyAudio")
                      .AddComponent<EnemyAudioManager>(EnemyAudioManager::References{
+                         .soundsStorage = SoundsDefinition::Load("near"),
+                         .soundsDeathStorage = SoundsDefinition::Load("death"),
                          .enemyAudioSource = root.CreateChild("Near").AddComponent<AudioSource>(),
                          .lowEnemyAudioSource = root.CreateChild("Low").AddComponent<AudioSource>(),
-                         .deathAudioSource = root.CreateChild("DeathSound").AddComponent<AudioSource>()})),
+                         .deathAudioSource = deathSound})),
       tabletView(AddTabletView(root)),
       planetChange(PlanetChange()),
       analytics(project.Resolve<AnalyticEvents>()),
@@ -221,6 +224,7 @@ GameControl& GameControlTest::MakeControl() {
     planetChange.Inject(model, screens, tablet, costs, audio, project.Resolve<ISoundService>(), planets, Profile(),
                         made);
     tablet.Inject(buyPlanet);
+    enemyAudio.Inject(made, character);
     checkPoint.Inject(made);
     catAnimations.Inject(model);
     return made;
@@ -287,7 +291,7 @@ int GameControlTest::Saves() const {
 }
 
 std::vector<std::string> GameControlTest::Heard() const {
-    std::vector<std::string> heard = Calls();
+    std::vector<std::string> heard;
     const auto file = data.Path() / "analytics" / "engine.jsonl";
     if (!std::filesystem::exists(file)) return heard;
     std::istringstream text(Files::ReadText(file));
@@ -304,7 +308,6 @@ std::vector<std::string> GameControlTest::Heard() const {
 }
 
 void GameControlTest::Forget() {
-    Calls().clear();
     const auto file = data.Path() / "analytics" / "engine.jsonl";
     if (!std::filesystem::exists(file)) return;
     const std::string text = Files::ReadText(file);
@@ -317,7 +320,7 @@ std::string GameControlTest::LevelEvent(const char* name, int planet, int level)
 
 std::vector<std::string> GameControlTest::Sounding() const {
     std::vector<std::string> sounding;
-    for (const AudioSource* source : {&nextLevelSound, &fishSound, &fallSound}) {
+    for (const AudioSource* source : {&nextLevelSound, &fishSound, &fallSound, &deathSound}) {
         if (source->IsPlaying() && source->Clip()) sounding.push_back(source->Clip()->Name());
     }
     for (const SceneSoundManager* manager : Scenes().Surviving().FindComponents<SceneSoundManager>()) {

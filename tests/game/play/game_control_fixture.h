@@ -58,7 +58,6 @@
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_object.h"
 #include "tests/framework/economy/device_clock.h"
-#include "tests/game/play/unbuilt_collaborators.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -164,8 +163,7 @@ protected:
     /// Takes the errors of the screens that cannot open here, and fails on any other.
     void TakeScreenErrors();
     int Saves() const;
-    /// What the stand-ins have been asked, then the events that the analytics services have recorded, as
-    /// `level_start {"level":"1.1"}`; both since the last `Forget`.
+    /// The events that the analytics services have recorded since the last `Forget`, as `level_start {"level":"1.1"}`.
     std::vector<std::string> Heard() const;
     void Forget();
     /// An event about a level, as `Heard` gives it.
@@ -234,6 +232,7 @@ protected:
     AudioSource& fishSound;
     AudioSource& fallSound;
     AudioManager& audio;
+    AudioSource& deathSound;
     EnemyAudioManager& enemyAudio;
     ListDefinition respawnCosts;
     ListDefinition bonusValues;
