@@ -1,3 +1,5 @@
+#include "framework/client/finance/i_finance_model.h"
+#include "framework/client/storage/save_game_utils.h"
 #include "framework/ui/screens/i_screen_manager.h"
 #include "game/play/cat/character.h"
 #include "game/play/definitions/cat_definitions.h"
@@ -44,6 +46,22 @@ TEST_F(StartupTest, TheRunSleepsUntilItsStateIsEnteredAndWakesInTheMenuOfTheCurr
     EXPECT_EQ(run.Resolve<Animator>("Character").Controller(),
               CoreInstaller::S()->Resolve<ICatsModel>().CurrentCatDef().animatorController)
         << "dressed as the current cat";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StartupTest, ASavedPlanetThatIsNotOpenGivesWayToTheFirst) {
+    Launch({}, [] {
+        SaveGameUtils::WriteLocalSave(R"({"version": 1, "time": 640290960000000000, "segments": [
+            {"$type": "Quorvel.Client.Finance.Model.Storage.PlayerFinanceStorage, Quorvel.Client",
+             "resources": [{"key": "Soft", "value": 42}], "purchaseTime": [], "displayTime": []},
+            {"$type": "Client.RunGame.Model.Storage.RunGameStorage, GameModule", "currentPlanet": "Dark"}]})");
+    });
+    Accept();
+    RunUntilTheRun();
+    const IRunGameModel& model = CoreInstaller::S()->Resolve<IRunGameModel>();
+    ASSERT_EQ(CoreInstaller::S()->Resolve<IFinanceModel>().Soft(), 42) << "the save was read";
+    EXPECT_EQ(model.CurrentPlanetId(), "One");
+    EXPECT_FALSE(model.IsPlanetOpened(1)) << "Dark is still closed";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
