@@ -2,21 +2,56 @@
 #pragma once
 
 #include "framework/client/startup/base_installer.h"
+#include "game/play/definitions/enemy_info_definitions.h"
 #include "game/play/revival/list_definition.h"
 
 namespace Platform {
+class Animator;
 class Camera;
-}
+}  // namespace Platform
 
 namespace Purrbit {
 
+class AudioManager;
+class BlackWhiteEffect;
+class CatJumpAndDeath;
+class Character;
+class CharacterSkinControl;
+class CheckpointView;
+class CountdownView;
+class EnemyAudioManager;
+class EnemyPopupInfoView;
+class FlyRewardsController;
+class GameControl;
+class MainScreenView;
+class ParallaxController;
+class PlanetChangeControl;
 class SceneRootObject;
+class TabletView;
 
 class RunGameInstaller final : public BaseInstaller<RunGameInstaller> {
 public:
     struct References {
         Camera& mainCamera;
         SceneRootObject& sceneRootObject;
+        GameControl& gameControl;
+        PlanetChangeControl& planetChangeControl;
+        BlackWhiteEffect& blackWhiteEffect;
+        CharacterSkinControl& characterSkinControl;
+        CatJumpAndDeath& catJumpAndDeath;
+        ParallaxController& parallaxController;
+        FlyRewardsController& flyRewardsController;
+        AudioManager& audioManager;
+        EnemyAudioManager& enemyAudioManager;
+        Character& character;
+        Animator& characterAnimator;
+        /// Those of the run's screens.
+        MainScreenView& mainScreenView;
+        CountdownView& countdownView;
+        EnemyPopupInfoView& enemyPopupInfoView;
+        CheckpointView& checkpointView;
+        TabletView& tabletView;
+        EnemyInfoDefinitions enemyInfoStorage{};
         /// Fish, one entry for each planet: what a revival costs, and what one by advertisement pays.
         ListDefinition respawnCost{};
         ListDefinition bonusValues{};

@@ -2,6 +2,7 @@
 
 #include "framework/engine/effects/blur_shader.h"
 #include "framework/engine/effects/rt_manager.h"
+#include "game/scenes/objects/level_templates.h"
 #include "game/scenes/run/run_scene.h"
 #include "game/scenes/shell/shell_scenes.h"
 #include "game/scenes/shell/shell_views.h"
@@ -27,6 +28,8 @@ Template RtManagerTemplate() {
 void StartGame(const GameOptions& options) {
     if (options.home) Log::Warning("This build has no home room: the game starts in the run.");
     RegisterGameTypes();
+    // Before the planet table, whose levels name them.
+    RegisterLevelTemplates();
     const Asset<ClientConfigHolder> config = ClientConfigHolder::Load(AssetFolder::Path("config/client_config.json"));
     const CoreConfig& scenes = config->Item().core;
 

@@ -18,6 +18,8 @@ public:
     void Hide() { SetShown(false); }
 
 private:
+    /// Input comes before start in a frame, so the group is hidden from the moment it wakes as well.
+    void Awake() override { Hide(); }
     void Start() override { Hide(); }
     void SetShown(bool shown);
 

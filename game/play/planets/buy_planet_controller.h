@@ -1,6 +1,7 @@
 // Opens planets: those that the player's progress has earned, and the one in view for its price in fish.
 #pragma once
 
+#include "framework/db/db_entity_id.h"
 #include "game/shell/purrbit.h"
 #include "platform/runtime/task.h"
 
@@ -25,14 +26,15 @@ public:
                         IScreenManager& screenManager, IRunGameModel& runGameModel,
                         IPlayerProfileService& playerProfileService, const PlanetDefinitions& planetsModel);
 
-    /// Saves, whether or not a planet has opened.
+    /// Opens every planet with levels whose threshold the total progress has reached, and saves, whether or not a
+    /// planet has opened.
     void TryOpenPlanets();
-    /// Buys the current planet, or shows the bank when the fish are too few. Nothing happens during a move, nor for a
-    /// planet that is open or has no levels yet.
+    /// Buys the current planet, or shows the bank when the fish are too few. Nothing happens during a move or a
+    /// payment, nor for a planet that is open or has no levels yet, so that no planet is paid for twice.
     void TryBuyPlanet();
 
 private:
-    Task<> BuyAsync();
+    Task<> BuyAsync(DbEntityId planetId, int price);
     void EndCatJump();
 
     PlanetChangeControl& _planetChangeControl;
@@ -43,6 +45,9 @@ private:
     IRunGameModel& _runGameModel;
     IPlayerProfileService& _playerProfileService;
     const PlanetDefinitions& _planetsModel;
+
+    /// From the press of the button to the end of the payment.
+    bool _paying = false;
 };
 
 }  // namespace Purrbit

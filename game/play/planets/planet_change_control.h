@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/shell/purrbit.h"
+#include "platform/runtime/event.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/curve.h"
 #include "platform/tween/ease.h"

@@ -113,7 +113,7 @@ public:
     void SetVisibleMenuButtons();
     void SetInvisibleMenuButtons();
 
-    /// The buttons that progress unlocks. With `animate`, one that is on pops in.
+    /// The buttons that progress unlocks. With `animate`, one that has just been switched on pops in.
     void OpenMenuButton(bool on, bool animate);
     void OpenNoteButton(bool on, bool animate);
     void OpenCatStoreButton(bool on, bool animate);

@@ -208,13 +208,14 @@ TEST_F(DeathTest, TheMenuButtonGoesBackToTheCheckpointAndZoomsOut) {
     control.OpenStartMenu();
     RunFrames();
     EXPECT_EQ(Planet().progress, 6);
-    EXPECT_THAT(Heard(), IsSupersetOf({"CameraToMenu", "TryOpenPlanets"}));
+    EXPECT_TRUE(model.IsPlanetOpened(1)) << "the menu opens the planets that the progress has earned";
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay);
     EXPECT_TRUE(LevelObjects().empty());
-    const float angle = control.PlanetAngle();
+    EXPECT_EQ(State(), RunStateType::WaitMove) << "while the camera zooms out";
     RunSeconds(1);
+    EXPECT_GT(worldCamera.OrthographicSize(), RunSize);
+    EXPECT_EQ(State(), RunStateType::Menu);
     EXPECT_EQ(LevelObjects().size(), 0u) << "nothing spawns any more";
-    EXPECT_NE(control.PlanetAngle(), angle) << "the menu camera, which would stop it, is not built here";
 }
 
 TEST_F(DeathTest, TheCatSurvivesTheLevelObjectThatCarriedIt) {

@@ -65,10 +65,11 @@ std::vector<LevelDefinition> Levels(int count, float speed, int first) {
 
 PlanetDefinitions GameControlTest::Planets(std::vector<LevelDefinition> levels,
                                            std::vector<LevelTrajectoryDefinitions> arcs) {
-    PlanetDefinition first{.id = DbEntityId("One")};
+    // The parallax has a picture for each of its places, blank here.
+    PlanetDefinition first{.id = DbEntityId("One"), .paralax = {.sprites = std::vector<Sprite>(10)}};
     first.planetLevelsDefinition.levels = std::move(levels);
     first.trajectoryDefinition.trajectories = std::move(arcs);
-    PlanetDefinition second{.id = DbEntityId("Two")};
+    PlanetDefinition second{.id = DbEntityId("Two"), .paralax = {.sprites = std::vector<Sprite>(10)}, .openCost = 5};
     second.planetLevelsDefinition.levels = {Level(100, 60, {})};
     return PlanetDefinitions({first, second});
 }
@@ -91,11 +92,15 @@ GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, std::vecto
                                    .endFishSound = Assets().Get<AudioClip>("fish_arrive"),
                                    .catMyawList = {Assets().Get<AudioClip>("meow_01")},
                                    .takeFishSound = {Assets().Get<AudioClip>("fish_take_1")}})),
+      deathSound(root.CreateChild("DeathSound").AddComponent<AudioSource>()),
       enemyAudio(root.CreateChild("EnemyAudio")
                      .AddComponent<EnemyAudioManager>(EnemyAudioManager::References{
+                         .soundsStorage = SoundsDefinition::Load("near"),
+                         .soundsDeathStorage = SoundsDefinition::Load("death"),
                          .enemyAudioSource = root.CreateChild("Near").AddComponent<AudioSource>(),
                          .lowEnemyAudioSource = root.CreateChild("Low").AddComponent<AudioSource>(),
-                         .deathAudioSource = root.CreateChild("DeathSound").AddComponent<AudioSource>()})),
+                         .deathAudioSource = deathSound})),
+      tabletView(AddTabletView(root)),
       planetChange(PlanetChange()),
       analytics(project.Resolve<AnalyticEvents>()),
       openMenu({worldCamera}, runState, parallax, {animator}, screens),
@@ -173,18 +178,18 @@ PlanetChangeControl& GameControlTest::PlanetChange() {
         scenery.AddComponent<SetBackGroundComponents>({scenery.CreateChild("Sky").AddComponent<UIGradient>()});
     auto& gray = scenery.AddComponent<BlackWhiteEffect>({scenery.CreateChild("Gray").AddComponent<BW>()});
     SceneObject& moon = scenery.CreateChild("Moon");
-    return scenery.AddComponent<PlanetChangeControl>(
-        PlanetChangeControl::References{.planet = {planet, planetPicture},
-                                        .dublicate = {duplicate, duplicatePicture},
-                                        .checkPointImage = flag,
-                                        .backGround = background,
-                                        .blackWhiteEffect = gray,
-                                        .cloudController = clouds,
-                                        .paralaxController = parallax,
-                                        .moon = {moon, moon.AddComponent<SpriteRenderer>()},
-                                        .winterPart = scenery.CreateChild("Winter"),
-                                        .gift = scenery.CreateChild("Gift").AddComponent<SkeletonRenderer>(),
-                                        .cat = {cat, head, cat, picture, body, animator}});
+    return scenery.AddComponent<PlanetChangeControl>(PlanetChangeControl::References{
+        .planet = {planet, planetPicture},
+        .dublicate = {duplicate, duplicatePicture},
+        .checkPointImage = flag,
+        .backGround = background,
+        .blackWhiteEffect = gray,
+        .cloudController = clouds,
+        .paralaxController = parallax,
+        .moon = {moon, moon.AddComponent<SpriteRenderer>()},
+        .winterPart = scenery.CreateChild("Winter"),
+        .gift = scenery.CreateChild("Gift").AddComponent<SkeletonRenderer>(SkeletonData::Get("gift")),
+        .cat = {cat, head, cat, picture, body, animator}});
 }
 
 GameControl& GameControlTest::MakeControl() {
@@ -216,6 +221,10 @@ GameControl& GameControlTest::MakeControl() {
                                                                .tutor2part = tutor2});
     made.Inject(Finance(), openMenu, parallax, planetChange, runState, screens, screenPlaces, analytics, audio,
                 enemyAudio, model, Profile(), history, Core(), buyPlanet, {uiCamera}, {worldCamera}, adverts);
+    planetChange.Inject(model, screens, tablet, costs, audio, project.Resolve<ISoundService>(), planets, Profile(),
+                        made);
+    tablet.Inject(buyPlanet);
+    enemyAudio.Inject(made, character);
     checkPoint.Inject(made);
     catAnimations.Inject(model);
     return made;
@@ -282,7 +291,7 @@ int GameControlTest::Saves() const {
 }
 
 std::vector<std::string> GameControlTest::Heard() const {
-    std::vector<std::string> heard = Calls();
+    std::vector<std::string> heard;
     const auto file = data.Path() / "analytics" / "engine.jsonl";
     if (!std::filesystem::exists(file)) return heard;
     std::istringstream text(Files::ReadText(file));
@@ -299,7 +308,6 @@ std::vector<std::string> GameControlTest::Heard() const {
 }
 
 void GameControlTest::Forget() {
-    Calls().clear();
     const auto file = data.Path() / "analytics" / "engine.jsonl";
     if (!std::filesystem::exists(file)) return;
     const std::string text = Files::ReadText(file);
@@ -312,7 +320,7 @@ std::string GameControlTest::LevelEvent(const char* name, int planet, int level)
 
 std::vector<std::string> GameControlTest::Sounding() const {
     std::vector<std::string> sounding;
-    for (const AudioSource* source : {&nextLevelSound, &fishSound, &fallSound}) {
+    for (const AudioSource* source : {&nextLevelSound, &fishSound, &fallSound, &deathSound}) {
         if (source->IsPlaying() && source->Clip()) sounding.push_back(source->Clip()->Name());
     }
     for (const SceneSoundManager* manager : Scenes().Surviving().FindComponents<SceneSoundManager>()) {

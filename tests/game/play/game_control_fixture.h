@@ -34,10 +34,12 @@
 #include "game/play/scenery/set_back_ground_components.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/scenes/objects/geometry.h"
+#include "game/scenes/screens/run_windows_builder.h"
 #include "game/screens/checkpoint/checkpoint_screen.h"
 #include "game/screens/checkpoint/checkpoint_view.h"
 #include "game/screens/main/main_screen_data_provider.h"
 #include "game/screens/tablet/tablet_mediator.h"
+#include "game/screens/tablet/tablet_view.h"
 #include "game/services/adverts/advertisement_manager.h"
 #include "game/services/analytics/analytic_events.h"
 #include "game/services/analytics/analytics_configs.h"
@@ -56,7 +58,6 @@
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_object.h"
 #include "tests/framework/economy/device_clock.h"
-#include "tests/game/play/unbuilt_collaborators.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -131,13 +132,15 @@ std::vector<LevelDefinition> Levels(int count, float speed = 60, int first = 1);
 class GameControlTest : public EngineTest {
 protected:
     static constexpr float Ground = RunGeometry::GroundRadius;
+    /// The height of the run camera's view in play; the menu's is greater.
+    static constexpr float RunSize = 9;
 
     /// One planet of `levels` and their fish arcs, open and current, with the player on its first level.
     explicit GameControlTest(std::vector<LevelDefinition> levels = {},
                              std::vector<LevelTrajectoryDefinitions> arcs = {});
     ~GameControlTest() override;
 
-    /// The one planet's, and a second closed one of a single level.
+    /// The one planet's, and a second one of a single level, which a total progress of 5 opens.
     static PlanetDefinitions Planets(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs);
 
     void Play();
@@ -160,8 +163,7 @@ protected:
     /// Takes the errors of the screens that cannot open here, and fails on any other.
     void TakeScreenErrors();
     int Saves() const;
-    /// What the stand-ins have been asked, then the events that the analytics services have recorded, as
-    /// `level_start {"level":"1.1"}`; both since the last `Forget`.
+    /// The events that the analytics services have recorded since the last `Forget`, as `level_start {"level":"1.1"}`.
     std::vector<std::string> Heard() const;
     void Forget();
     /// An event about a level, as `Heard` gives it.
@@ -230,7 +232,13 @@ protected:
     AudioSource& fishSound;
     AudioSource& fallSound;
     AudioManager& audio;
+    AudioSource& deathSound;
     EnemyAudioManager& enemyAudio;
+    ListDefinition respawnCosts;
+    ListDefinition bonusValues;
+    RespawnCostReturner costs{{respawnCosts}, {bonusValues}};
+    TabletView& tabletView;
+    TabletMediator tablet{tabletView};
     PlanetChangeControl& planetChange;
     AnalyticEvents& analytics;
     History history;

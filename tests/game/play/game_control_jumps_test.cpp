@@ -130,7 +130,10 @@ TEST_F(JumpsTest, ThinIceKillsOnlyAFallingCat) {
     RunUntil([this] { return body.VerticalVelocity() < 0; });
     character.OnDobriy.Raise();
     EXPECT_EQ(State(), RunStateType::WaitDeathChoice);
-    EXPECT_THAT(Heard(), Contains(fmt::format("DeathSound {}", static_cast<int>(EnemysNames::ThinIce))));
+    const Sound* ice = enemyAudio.ReturnDeathSound(EnemysNames::ThinIce);
+    ASSERT_NE(ice, nullptr);
+    EXPECT_EQ(deathSound.Clip(), ice->clip) << "the ice's own";
+    EXPECT_TRUE(deathSound.IsPlaying());
     RunSeconds(0.3);
     EXPECT_THAT(Sounding(), Contains("cat_fall")) << "the plain death";
 }

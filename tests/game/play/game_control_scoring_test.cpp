@@ -126,14 +126,18 @@ TEST_F(ScoringTest, APlanetsLastLevelCompletesItAtOnceAndOpensTheMenuAtTheLandin
     EXPECT_EQ(Planet().progress, 1) << "no save in between may hold a level past the last";
     EXPECT_EQ(Planet().progressCheckpoint, 1);
     EXPECT_EQ(Saves(), saves + 1);
-    EXPECT_THAT(Heard(), Not(Contains("CameraToMenu")));
+    EXPECT_NE(State(), RunStateType::WaitMove) << "no zoom to the menu in the air";
 
     RunUntilLanded();
     RunFrames(2);
-    EXPECT_THAT(Heard(), IsSupersetOf({"CameraToMenu", "TryOpenPlanets", "PlanetToRight"}));
+    EXPECT_TRUE(model.IsPlanetOpened(1)) << "opened by the progress";
+    EXPECT_EQ(model.CurrentPlanetIndex(), 1) << "the next planet slides in";
+    RunSeconds(0.6);
+    EXPECT_GT(worldCamera.OrthographicSize(), RunSize) << "zoomed out to the menu";
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay);
     EXPECT_TRUE(LevelObjects().empty());
-    EXPECT_EQ(planet.Position(), Vector3(0)) << "no slide";
+    EXPECT_EQ(State(), RunStateType::Menu) << "no level slides in";
+    TakeScreenErrors();
 }
 
 TEST_F(ScoringTest, TheNinthLevelCompletesTheTutorialFirst) {

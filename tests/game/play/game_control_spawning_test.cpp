@@ -127,7 +127,8 @@ TEST_F(SpawningTest, PlayStartsFromTheCheckpointAndZoomsIn) {
     model.CompleteCurrentLevel();
     Play();
     EXPECT_EQ(Planet().progress, 1);
-    EXPECT_THAT(Heard(), Contains("CameraToRun"));
+    RunSeconds(0.6);
+    EXPECT_EQ(worldCamera.OrthographicSize(), RunSize) << "zoomed in";
     EXPECT_TRUE(trail.IsEnabled()) << "the trail shows in play";
     runState.SetCurrentState(RunStateType::WaitMove);
     EXPECT_FALSE(trail.IsEnabled());

@@ -1,0 +1,21 @@
+// The views that the run opens over its main screen: the revival's countdown, the enemy card, the checkpoint's
+// banner and the tablet of a closed planet. Each is on a canvas of its own and starts hidden.
+#pragma once
+
+#include "game/shell/purrbit.h"
+#include "platform/scene/scene_object.h"
+
+namespace Purrbit {
+
+class CheckpointView;
+class CountdownView;
+class EnemyPopupInfoView;
+class TabletView;
+
+CountdownView& AddCountdownView(SceneObject& parent);
+EnemyPopupInfoView& AddEnemyPopupInfoView(SceneObject& parent);
+CheckpointView& AddCheckpointView(SceneObject& parent);
+/// Lowered out of sight.
+TabletView& AddTabletView(SceneObject& parent);
+
+}  // namespace Purrbit
