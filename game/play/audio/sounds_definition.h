@@ -28,6 +28,8 @@ struct SoundsDefinition {
     std::vector<Sound> soundList;
     MixerGroup defaultAudioMixerGroup = MixerGroup::Effects;
 
+    /// The list under that key of content/tables/enemy_sounds.json: "near" or "death".
+    static SoundsDefinition Load(std::string_view table);
     /// From a list of {"kind", "clip", "volume"}.
     static SoundsDefinition Read(const ContentNode& rows);
 

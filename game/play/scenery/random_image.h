@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "framework/core/collections/enumerable_random.h"
 #include "game/shell/purrbit.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -20,9 +19,8 @@ public:
     explicit RandomImage(References references) : _references(std::move(references)) {}
 
 private:
-    void OnEnable() override {
-        _references.spriteRenderer.SetSprite(EnumerableExtensions::RandomItem(_references.sprites));
-    }
+    /// An empty list is an `IndexError`, "Array is empty!".
+    void OnEnable() override;
 
     References _references;
 };

@@ -2,7 +2,11 @@
 // pictures come from the planet table, when `PlanetChangeControl` dresses the scene.
 #pragma once
 
+// The planet changer's header uses events without including them.
+#include "platform/runtime/event.h"
+// clang-format off
 #include "game/play/planets/planet_change_control.h"
+// clang-format on
 
 namespace Platform {
 class Camera;

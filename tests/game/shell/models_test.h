@@ -20,6 +20,7 @@
 #include "game/play/definitions/cat_definitions.h"
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/model/run_game_model.h"
+#include "game/scenes/objects/level_templates.h"
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cats_model.h"
 #include "game/shell/history/history_model.h"
@@ -125,8 +126,14 @@ private:
         });
     }
 
+    /// The level files name the templates.
+    static PlanetDefinitions LoadPlanets() {
+        RegisterLevelTemplates();
+        return PlanetDefinitions::Load();
+    }
+
     CatDefinitions _cats;
-    PlanetDefinitions _planets = PlanetDefinitions::Load();
+    PlanetDefinitions _planets = LoadPlanets();
     std::optional<Container> _project;
     std::optional<Container> _scene;
 };
