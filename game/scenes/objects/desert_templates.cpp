@@ -11,9 +11,10 @@ namespace {
 
 using namespace TemplateParts;
 
-/// The mummy's head, above what kills: a cat that falls onto it bounces off.
-constexpr Vector2 MummyHead{0.7f, 0.3f};
-constexpr float MummyHeadHeight = 0.62f;
+/// The top of the mummy's head, above what kills: a cat that falls onto it bounces off, and a running cat, which is
+/// lower, passes under it.
+constexpr Vector2 MummyHead{0.7f, 0.2f};
+constexpr float MummyHeadHeight = 0.82f;
 
 /// The mummy's head, a solid of its own that bounces the cat and dazes the mummy.
 SceneObject* AddMummyHead(SceneObject& root, SceneObject&, const Picture& picture) {
