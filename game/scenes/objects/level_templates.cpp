@@ -16,6 +16,7 @@
 #include "game/play/pickups/fish_mover_component.h"
 #include "game/play/tutorial/tutorial_part_types.h"
 #include "game/scenes/objects/geometry.h"
+#include "game/scenes/objects/template_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton_renderer.h"
 #include "platform/physics/collider.h"
@@ -24,108 +25,15 @@
 namespace Purrbit {
 namespace {
 
-using RunGeometry::GroundRadius;
+using namespace TemplateParts;
 
-/// Sorting orders: all in front of the planet, and behind the cat.
-namespace ObjectOrder {
-enum : int { Enemy = 3, Pickup = 5, Effect = 10 };
-}
-
-/// The box through which a thing is removed: it spans the heights that the removal zone spans.
-constexpr Vector2 RemovalSize{0.2f, 3.3f};
 /// Taller than any jump or boost takes the cat, so that no tutorial step can be jumped over.
 constexpr float TutorialHeight = 8;
-/// How far around a thing the cat hears it.
-constexpr float HearingRadius = 1.6f;
-
-constexpr float FishRadius = 0.3f;
-/// The height of a fish's middle above the ground, where a walking cat takes it.
-constexpr float FishLowHeight = 0.45f;
 /// Seconds in the air of a jump from the ground and of a boosted one, and the speed at which they leave it.
 constexpr float JumpSpeed = 13;
 constexpr float JumpSeconds = 2 * JumpSpeed / RunGeometry::Gravity;
 /// Degrees a second of a level at its usual speed.
 constexpr float LevelSpeed = 60;
-
-/// Puts an object at that many degrees along the planet, the positive way being where the planet brings things from,
-/// and at that height above the ground.
-SceneObject& Place(SceneObject& root, std::string name, float degrees, float height = 0) {
-    SceneObject& pivot = root.CreateChild(name + " pivot");
-    pivot.SetLocalRotation(-degrees);
-    SceneObject& object = pivot.CreateChild(std::move(name));
-    object.SetLocalPosition(0, GroundRadius + height);
-    return object;
-}
-
-SceneObject& AddBody(SceneObject& root, const char* tag) {
-    SceneObject& body = root.CreateChild("Body");
-    body.SetLocalPosition(0, GroundRadius);
-    body.SetTag(tag);
-    return body;
-}
-
-/// Lets the removal zone take away a thing that scores nothing.
-void AddRemoval(SceneObject& where, SceneObject& root) {
-    SceneObject& removal = where.CreateChild("Removal");
-    removal.AddComponent<Collider>(ColliderShape::Box(RemovalSize, {0, RemovalSize.y / 2}), ColliderKind::Trigger);
-    removal.AddComponent<DeathComponent>(root);
-}
-
-void AddHearing(SceneObject& root, EnemysNames kind) {
-    SceneObject& hearing = root.CreateChild("Hearing");
-    hearing.SetLocalPosition(0, GroundRadius);
-    hearing.AddComponent<Collider>(ColliderShape::Circle(HearingRadius, {0, HearingRadius / 2}), ColliderKind::Trigger);
-    hearing.AddComponent<EnemySoundComponent>(kind);
-}
-
-struct Picture {
-    SceneObject& object;
-    SkeletonRenderer& skeleton;
-    Animator& animator;
-};
-
-Picture AddPicture(SceneObject& parent, std::string_view rig, int order, std::string skin = {}) {
-    SceneObject& object = parent.CreateChild("Skin");
-    const SkeletonData data = SkeletonData::Get(rig, std::move(skin));
-    auto& skeleton = object.AddComponent<SkeletonRenderer>(data, order);
-    auto& animator = object.AddComponent<Animator>(data.rig->GetController());
-    return {object, skeleton, animator};
-}
-
-/// The effect of a hit. It plays on while time stands still.
-Template RegisterHitEffect() {
-    return Templates::Register("HitEffect", [](SceneObject& root) {
-        const Picture picture = AddPicture(root, "hit_effect", ObjectOrder::Effect, "Stars");
-        picture.animator.SetUnscaled(true);
-        root.AddComponent<DeathAnimationComponent>(picture.animator);
-    });
-}
-
-/// A scoring enemy: what it kills with is a little smaller than its picture.
-struct EnemyLook {
-    EnemysNames kind;
-    std::string_view rig;
-    /// In world units, standing on the ground.
-    Vector2 killer;
-    bool useDeath = true;
-};
-
-void RegisterEnemy(const EnemyLook& look, const Template& hitEffect) {
-    Templates::Register(Enums::ToString(look.kind), [look, hitEffect](SceneObject& root) {
-        SceneObject& body = AddBody(root, Tags::Enemy);
-        body.AddComponent<Collider>(ColliderShape::Box(look.killer, {0, look.killer.y / 2}), ColliderKind::Trigger);
-        const Picture picture = AddPicture(body, look.rig, ObjectOrder::Enemy);
-        body.AddComponent<EnemyClassic>({
-            .enemyName = look.kind,
-            .parentTransform = root,
-            .skin = picture.object,
-            .skeletonAnimator = picture.skeleton,
-            .catDeathAnimation = picture.animator,
-            .deathAnimation = look.useDeath ? hitEffect : Template{},
-        });
-        AddHearing(root, look.kind);
-    });
-}
 
 /// A bush that only opens its mouth: it harms nobody.
 void RegisterBush() {
@@ -148,9 +56,7 @@ void RegisterTutorialPart(TutorialPartTypes type) {
         body.AddComponent<Collider>(ColliderShape::Box({0.2f, TutorialHeight}, {0, TutorialHeight / 2}),
                                     ColliderKind::Trigger);
         body.AddComponent<TutorialPartComponent>(type);
-        SceneObject& stay = root.CreateChild("Base");
-        stay.SetLocalPosition(0, GroundRadius);
-        AddRemoval(stay, root);
+        AddBaseRemoval(root);
     });
 }
 
@@ -158,23 +64,12 @@ void RegisterTutorialPart(TutorialPartTypes type) {
 void RegisterIcon(IconNames icon, std::string_view skin) {
     Templates::Register(fmt::format("Icon{}", skin), [icon, skin](SceneObject& root) {
         SceneObject& body = AddBody(root, Tags::Icon);
-        body.SetLocalPosition(0, GroundRadius + 0.6f);
+        body.SetLocalPosition(0, RunGeometry::GroundRadius + 0.6f);
         body.AddComponent<Collider>(ColliderShape::Circle(0.45f), ColliderKind::Trigger);
         body.AddComponent<OpenIconComponent>(icon);
         AddPicture(body, "unlock_icon", ObjectOrder::Pickup, std::string(skin));
-        SceneObject& stay = root.CreateChild("Base");
-        stay.SetLocalPosition(0, GroundRadius);
-        AddRemoval(stay, root);
+        AddBaseRemoval(root);
     });
-}
-
-/// A fish at that place. It is its own root, for it leaves the arc when it is taken.
-void AddFish(SceneObject& root, int number, float degrees, float height) {
-    SceneObject& fish = Place(root, fmt::format("Fish{}", number), degrees, height);
-    fish.SetTag(Tags::Fish);
-    fish.AddComponent<Collider>(ColliderShape::Circle(FishRadius), ColliderKind::Trigger);
-    fish.AddComponent<FishMoverComponent>(fish);
-    AddPicture(fish, "fish", ObjectOrder::Pickup, "Fish");
 }
 
 /// Fish along the way of a jump that leaves the ground at the arc's start, at a level's usual speed. `stretch` is how
@@ -188,7 +83,7 @@ void RegisterJumpArc(std::string name, int count, float stretch) {
             const float seconds = share * JumpSeconds;
             const float height = JumpSpeed * seconds - RunGeometry::Gravity * seconds * seconds / 2;
             last = share * flightDegrees;
-            AddFish(root, i + 1, last, height + FishLowHeight);
+            AddFish(root, fmt::format("Fish{}", i + 1), last, height + FishLowHeight);
         }
         AddRemoval(Place(root, "Tail", last), root);
     });
@@ -197,7 +92,8 @@ void RegisterJumpArc(std::string name, int count, float stretch) {
 /// Fish in a row on the ground, where the cat walks into them.
 void RegisterGroundRow(std::string name, int count, float gapDegrees) {
     Templates::Register(std::move(name), [count, gapDegrees](SceneObject& root) {
-        for (int i = 0; i < count; ++i) AddFish(root, i + 1, static_cast<float>(i) * gapDegrees, FishLowHeight);
+        for (int i = 0; i < count; ++i)
+            AddFish(root, fmt::format("Fish{}", i + 1), static_cast<float>(i) * gapDegrees, FishLowHeight);
         AddRemoval(Place(root, "Tail", static_cast<float>(std::max(count - 1, 0)) * gapDegrees), root);
     });
 }
@@ -205,7 +101,7 @@ void RegisterGroundRow(std::string name, int count, float gapDegrees) {
 }  // namespace
 
 void RegisterLevelTemplates() {
-    const Template hitEffect = RegisterHitEffect();
+    const Template hitEffect = RegisterHitEffect("HitEffect", "Stars");
     for (const EnemyLook& look : {
              EnemyLook{EnemysNames::WoodStick, "wood_stick", {0.5f, 0.9f}},
              EnemyLook{EnemysNames::WoodenStake, "wooden_stake", {0.75f, 1.0f}},
@@ -231,6 +127,10 @@ void RegisterLevelTemplates() {
     RegisterGroundRow("FishGround", 4, 9);
     // What a list of arcs that must start with none starts with.
     RegisterGroundRow("Empty", 0, 0);
+    RegisterDarkTemplates();
+    RegisterWinterTemplates();
+    RegisterDesertTemplates();
+    RegisterPickupTemplates();
 }
 
 }  // namespace Purrbit

@@ -60,7 +60,7 @@ TEST_F(LevelContentTest, EveryTemplateBuildsAndWhatScoresNothingCanStillBeRemove
     for (const std::string& name : Templates::Names()) {
         const Template object = Templates::Get(name);
         const SceneObject& prototype = object.Prototype();
-        if (name == "HitEffect" || name == "RewardFish") continue;
+        if (name.starts_with("HitEffect") || name == "RewardFish") continue;
         const bool scores = object.Holds<EnemyClassic>();
         EXPECT_TRUE(scores || object.Holds<DeathComponent>()) << name;
         if (scores) {
