@@ -24,6 +24,7 @@
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/model/run_game_model.h"
 #include "game/scenes/cat_store/cat_store_scene.h"
+#include "game/scenes/objects/level_templates.h"
 #include "game/screens/cat_store/cat_store_run.h"
 #include "game/screens/cat_store/cat_store_view.h"
 #include "game/screens/cat_store/cats_store_screen.h"
@@ -212,6 +213,10 @@ protected:
 private:
     TempFolder _folder;
     CatDefinitions _cats = CatDefinitions::Load();
+    /// Before the planet table, which names them.
+    const struct Registered {
+        Registered() { RegisterLevelTemplates(); }
+    } _registered;
     PlanetDefinitions _planets = PlanetDefinitions::Load();
     std::optional<Container> _project;
     std::optional<Container> _scene;

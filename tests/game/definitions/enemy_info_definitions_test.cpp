@@ -59,14 +59,14 @@ TEST_F(EnemyInfoDefinitionsTest, BackgroundsAreFoundByThePlanetsIdExactly) {
 }
 
 TEST_F(EnemyInfoDefinitionsTest, TheGamesTableHasOneRowForEachKindAndEachPlanet) {
+    // The card table and the planet table's levels name the level templates.
+    RegisterLevelTemplates();
     const EnemyInfoDefinitions table = EnemyInfoDefinitions::Load();
     ASSERT_THAT(table.enemyInfoList, Not(IsEmpty()));
     for (const EnemyInfoDefinition& row : table.enemyInfoList) {
         EXPECT_EQ(table.GetEnemyInfo(row.name), &row) << Enums::ToString(row.name);
         EXPECT_TRUE(row.enemyInfoImage) << Enums::ToString(row.name);
     }
-    // The planet table's levels name the level templates.
-    RegisterLevelTemplates();
     const PlanetDefinitions planets = PlanetDefinitions::Load();
     ASSERT_EQ(table.enemyInfoBGList.size(), planets.AllPlanets().size());
     for (const PlanetDefinition& planet : planets.AllPlanets()) {

@@ -1,6 +1,7 @@
 #include "framework/ui/screens/i_screen_manager.h"
 #include "framework/ui/ui_module.h"
 #include "game/play/definitions/enemy_info_definitions.h"
+#include "game/scenes/objects/level_templates.h"
 #include "game/scenes/screens/run_windows_builder.h"
 #include "game/screens/checkpoint/checkpoint_screen.h"
 #include "game/screens/countdown/countdown_timer_widget.h"
@@ -104,6 +105,8 @@ TEST_F(RunWindowsTest, TheEnemyCardTakesItsRowAndThePlanetsBackgroundAndClosesFr
     EXPECT_FALSE(view.Object().IsActiveSelf());
     view.Object().SetActive(true);
 
+    // The card table names the level templates.
+    RegisterLevelTemplates();
     const EnemyInfoDefinitions cards = EnemyInfoDefinitions::Load();
     view.SetInfo(*cards.GetEnemyInfo(EnemysNames::WoodStick));
     const EnemyInfoBgDefinition& dark = *cards.GetBgInfo(DbEntityId("Dark"));
@@ -122,6 +125,8 @@ TEST_F(RunWindowsTest, TheEnemyCardLooksLikeTheGame) {
     EnemyPopupInfoView& view = AddEnemyPopupInfoView(core);
     RunFrames();
     view.Object().SetActive(true);
+    // The card table names the level templates.
+    RegisterLevelTemplates();
     const EnemyInfoDefinitions cards = EnemyInfoDefinitions::Load();
     for (const char* language : {"English", "Russian"}) {
         Localization::SetCurrentLanguage(language);

@@ -23,6 +23,7 @@
 #include "game/scenes/kit/canvases.h"
 #include "game/scenes/kit/controls.h"
 #include "game/scenes/kit/windows.h"
+#include "game/scenes/objects/level_templates.h"
 #include "game/scenes/windows/bank_window.h"
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cats_model.h"
@@ -82,8 +83,9 @@ SceneObject& BuildMainScreen(SceneObject& root, std::function<void()> onTap) {
 
 WindowsTest::WindowsTest() {
     Device::SetDataFolder(_data.Path());
-    // The fixture loads every table of the game.
+    // The fixture loads every table of the game, and the planet table names the level templates.
     RegisterGameTypes();
+    RegisterLevelTemplates();
     AddCamera(10).SetBackground(Sky);
     SceneObject::Create("Effects").AddComponent<RtManager>({BlurShader::MakeMaterial()});
     Localization::SetCurrentLanguage("English");
