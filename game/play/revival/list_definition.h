@@ -20,4 +20,14 @@ struct ListDefinition {
     static ListDefinition Read(const ContentNode& node);
 };
 
+/// Both revival tables of content/tables/revival.json: what a revival by fish costs, and what one by advertisement
+/// pays.
+struct RevivalTables {
+    ListDefinition respawnCost;
+    ListDefinition bonusValues;
+
+    /// Fails, naming the file and the key, unless both have as many entries, one for each planet.
+    static RevivalTables Load();
+};
+
 }  // namespace Purrbit

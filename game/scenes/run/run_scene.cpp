@@ -33,6 +33,7 @@
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/planets/buy_planet_controller.h"
 #include "game/play/planets/planet_change_control.h"
+#include "game/play/revival/list_definition.h"
 #include "game/play/scenery/parallax_controller.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/screens/main/main_screen_data_provider.h"
@@ -157,6 +158,7 @@ void BuildRunScene(Scene& scene, const std::string& coreScene) {
 
     SceneObject& views = scene.CreateObject("Run views");
     const MainScreenViews main = AddMainScreenViews(views);
+    RevivalTables revival = RevivalTables::Load();
     Scope::AddTo(scene, coreScene)
         .AddComponent<RunGameInstaller>({.mainCamera = world.camera,
                                          .sceneRootObject = world.root,
@@ -176,7 +178,9 @@ void BuildRunScene(Scene& scene, const std::string& coreScene) {
                                          .enemyPopupInfoView = AddEnemyPopupInfoView(views),
                                          .checkpointView = AddCheckpointView(views),
                                          .tabletView = AddTabletView(views),
-                                         .enemyInfoStorage = EnemyInfoDefinitions::Load()});
+                                         .enemyInfoStorage = EnemyInfoDefinitions::Load(),
+                                         .respawnCost = std::move(revival.respawnCost),
+                                         .bonusValues = std::move(revival.bonusValues)});
 }
 
 }  // namespace Purrbit
