@@ -126,6 +126,11 @@ TEST_F(PlaytestTest, AdvertCoversTheGameUntilItsButtonIsClicked) {
     Play("until advert true\nclick btCloseAdvert\nexpect advert false\nexpect errors 0");
 }
 
+TEST_F(PlaytestTest, RunKeysAreNullWithoutARun) {
+    Play("expect uiState null\nexpect angle null\nexpect speed null\nexpect airborne null");
+    EXPECT_THAT(Play("state"), HasSubstr("\"deaths\":null,\"angle\":null,\"speed\":null,\"airborne\":null,"));
+}
+
 TEST_F(PlaytestTest, MonkeyClosesWindowsUntilPlayCanStart) {
     SceneObject& menu = _menu;
     AddButton(menu, "btPlayGame", {0, -480}, [] {});
