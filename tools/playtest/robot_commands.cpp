@@ -89,15 +89,27 @@ void CheckHealth(Playtest& playtest, size_t errorsBefore) {
     if (IsQuit(playtest)) throw PlaytestFailure("The game has quit.");
 }
 
-/// A run can start from here: the menu's play button or the restart button can be pressed, or a level is in play.
+/// Taps where it means the planet: the main screen's tap area, or the middle of the window.
+void TapScreen(Playtest& playtest) {
+    if (!ClickIfPressable(playtest, "TapArea")) playtest.Tap(Screen::FromWindowFraction({0.5f, 0.5f}));
+}
+
+/// The planet waits for a tap: a hint of the tutorial has stopped it, or time.
+bool IsStanding(const RunView& run) {
+    return run.levelRunning && (run.speed == 0 || Time::Scale() == 0);
+}
+
+/// A run can start from here: the menu's play button or the restart button can be pressed, or a level is in play with
+/// its planet turning.
 bool IsPlayInReach() {
     if (Adverts().Showing()) return false;
     if (IsPressable("btPlayGame") || IsPressable("btRestart")) return true;
     const std::optional<RunView> run = ReadRun();
-    return run && run->levelRunning;
+    return run && run->levelRunning && !IsStanding(*run);
 }
 
-/// What a player does to get out of anything: accept the consent, click a closing button, or press back.
+/// What a player does to get out of anything: accept the consent, click a closing button, tap a planet that waits
+/// for it, or press back.
 void BringPlayBack(Playtest& playtest, size_t errorsBefore) {
     for (double spent = 0;; spent += RecoveryStepSeconds) {
         if (!IsQuit(playtest)) Device::SetInBackground(false);
@@ -106,13 +118,16 @@ void BringPlayBack(Playtest& playtest, size_t errorsBefore) {
         if (spent >= RecoverySeconds) {
             throw PlaytestFailure(fmt::format(
                 "Play is out of reach: {} seconds of back presses and closing buttons brought back neither btPlayGame, "
-                "nor btRestart, nor a level in play.",
+                "nor btRestart, nor a level with a turning planet.",
                 RecoverySeconds));
         }
         const auto close = FindButton([](std::string_view name) { return name.starts_with("btClose"); });
+        const std::optional<RunView> run = ReadRun();
         if (AcceptConsent(playtest)) {
         } else if (close) {
             playtest.Tap(close->center);
+        } else if (run && IsStanding(*run)) {
+            TapScreen(playtest);
         } else if (!Adverts().Showing()) {
             playtest.PressBack();
         }
@@ -170,7 +185,7 @@ public:
     bool WantsTap(const RunView& run, double now) {
         if (!run.airborne) _boosted = false;
         const float speed = std::abs(run.speed) + (run.isBoost ? BoostSpeed : 0);
-        if (speed == 0 || Time::Scale() == 0) {
+        if (IsStanding(run)) {
             // A hint stops the planet, or time, until a tap on the ground, or in the air at the height of a boost.
             if (!_stoppedSince) _stoppedSince = now;
             return now - *_stoppedSince >= StoppedSeconds && now - _lastTap >= StoppedSeconds;
@@ -206,11 +221,6 @@ private:
     std::optional<double> _stoppedSince;
     bool _boosted = false;
 };
-
-/// Taps where it means the planet: the main screen's tap area, or the middle of the window.
-void TapScreen(Playtest& playtest) {
-    if (!ClickIfPressable(playtest, "TapArea")) playtest.Tap(Screen::FromWindowFraction({0.5f, 0.5f}));
-}
 
 /// A level is won when the level rises on its planet, or play moves on to another planet.
 class WinCounter {
@@ -291,8 +301,10 @@ Commands RobotCommands() {
          Autoplay},
         {"monkey SECONDS",
          "Seeded random taps, buttons, back key and pauses with sleeps of up to 3 hours, the consent always accepted. "
-         "Fail on an error line, or when play can no longer be reached: within 90 seconds afterwards, back presses and "
-         "the btClose buttons must make btPlayGame or btRestart pressable, or leave a level in play",
+         "Fail on an error line, or when play can no longer be reached: within 90 seconds afterwards, back presses, "
+         "the "
+         "btClose buttons and taps on a planet that waits for one must make btPlayGame or btRestart pressable, or "
+         "leave a level with a turning planet",
          Monkey},
     };
 }
