@@ -13,6 +13,8 @@ void AddAllStateKeys(Playtest& playtest);
 Commands PlayerCommands();
 /// Checking the state and printing it, pictures and figures.
 Commands ObserverCommands();
+/// Players that need no script: `monkey` and `autoplay`.
+Commands RobotCommands();
 void AddGameStateKeys(Playtest& playtest);
 void AddEngineStateKeys(Playtest& playtest);
 

@@ -10,26 +10,13 @@
 #include "game/shell/cats/cats_model.h"
 #include "platform/runtime/type_name.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/scene/scope.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/game_lookup.h"
 
 namespace Purrbit {
 namespace {
 
 using Json = Playtest::Json;
-
-/// Without building a scope that the game has not built yet.
-template <class T>
-T* FindService() {
-    std::vector<Scene*> scenes = Scenes().Loaded();
-    scenes.push_back(&Scenes().Surviving());
-    for (const Scene* scene : scenes) {
-        for (Scope* scope : scene->FindComponents<Scope>()) {
-            if (T* service = scope->GetContainer().TryResolve<T>()) return service;
-        }
-    }
-    return nullptr;
-}
 
 template <class T, class Read>
 void AddKey(Playtest& playtest, std::string key, Read read) {
@@ -50,6 +37,14 @@ void AddProfileKey(Playtest& playtest, std::string key, Read read) {
               [read](const T& model) { return IsProfileLoaded() ? Json(std::invoke(read, model)) : Json(); });
 }
 
+template <class Read>
+void AddRunKey(Playtest& playtest, std::string key, Read read) {
+    playtest.AddStateKey(std::move(key), [read]() -> Json {
+        const std::optional<RunView> run = ReadRun();
+        return run ? Json(std::invoke(read, *run)) : Json();
+    });
+}
+
 Json GameStateName(const IGameStateMachine& machine) {
     const auto type = machine.CurrentStateType();
     return type ? Json(ShortTypeName(*type)) : Json();
@@ -68,6 +63,7 @@ void AddGameStateKeys(Playtest& playtest) {
 
     AddKey<IGameStateMachine>(playtest, "gameState", GameStateName);
     AddKey<RunStateController>(playtest, "runState", [](auto& run) { return Enums::ToString(run.CurrentState()); });
+    AddRunKey(playtest, "uiState", &RunView::uiState);
     AddKey<IScreenManager>(playtest, "topScreen", TopScreenName);
 
     AddProfileKey<IRunGameModel>(playtest, "planet",
@@ -78,6 +74,9 @@ void AddGameStateKeys(Playtest& playtest) {
     AddProfileKey<IFinanceModel>(playtest, "fish", [](auto& finance) { return static_cast<int64_t>(finance.Soft()); });
     AddProfileKey<ICatsModel>(playtest, "cat", [](auto& cats) { return fmt::format("{}", cats.CurrentCat()); });
     AddProfileKey<IRunGameModel>(playtest, "deaths", &IRunGameModel::DeathCount);
+    AddRunKey(playtest, "angle", &RunView::angle);
+    AddRunKey(playtest, "speed", &RunView::speed);
+    AddRunKey(playtest, "airborne", &RunView::airborne);
 }
 
 }  // namespace Purrbit

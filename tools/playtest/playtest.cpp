@@ -27,6 +27,7 @@ int64_t FramesIn(double seconds) {
 Playtest::Playtest(const PlaytestOptions& options, std::ostream& output)
     : _output(output),
       _render(options.render),
+      _seed(options.seed),
       _clock(ClockAt(options.utc)),
       _application(options.app,
                    {.clock = _clock, .seed = options.seed, .display = Display::Offscreen, .size = options.size}) {

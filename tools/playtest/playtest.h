@@ -40,6 +40,8 @@ public:
     Application& GetApplication() { return _application; }
     VirtualClock& Clock() { return _clock; }
     FrameMeter& Meter() { return _meter; }
+    /// That of the game's random numbers, for a player's own.
+    uint32_t Seed() const { return _seed; }
 
     /// In the background, and after the game has quit, the time passes without frames.
     void RunFrames(int64_t count = 1);
@@ -52,6 +54,8 @@ public:
     /// Taps the topmost pressable button whose path ends with `name`; fails when there is none.
     void Click(std::string_view name);
     void PressBack();
+    /// Fails while the game is in the background, or after it has quit.
+    void RequireForeground();
 
     /// Keys are printed in the order of adding. `read` must work at any moment, before start-up too.
     void AddStateKey(std::string key, std::function<Json()> read);
@@ -73,11 +77,11 @@ private:
     };
 
     void RunFrame();
-    void RequireForeground();
     void NoteLogEntry(const LogEntry& entry);
 
     std::ostream& _output;
     bool _render;
+    uint32_t _seed;
     VirtualClock _clock;
     FrameMeter _meter;
     std::vector<StateKey> _stateKeys;

@@ -10,6 +10,7 @@
 #include "platform/services/advert_service.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/sprite_image.h"
 #include "tests/support/temp_folder.h"
 #include "tools/playtest/commands.h"
 
@@ -25,10 +26,8 @@ class PlaytestTest : public ::testing::Test {
 protected:
     PlaytestTest() {
         AddAllStateKeys(_playtest);
-        SceneObject& menu = SceneObject::Create("Menu");
-        menu.AddComponent<Canvas>();
-        auto& button = RectTransform::Create(menu, "btLink", {200, 200}, {0, 480}).Object().AddComponent<Button>();
-        button.Clicked.Subscribe(&button, [] { Apps().OpenUrl("https://example.com"); });
+        _menu.AddComponent<Canvas>();
+        AddButton(_menu, "btLink", {0, 480}, [] { Apps().OpenUrl("https://example.com"); });
     }
 
     /// Answers what was printed.
@@ -49,9 +48,27 @@ protected:
         Adverts().Show(kind);
     }
 
+    Button& AddButton(SceneObject& parent, std::string name, Vector2 position, std::function<void()> click) {
+        auto& button =
+            RectTransform::Create(parent, std::move(name), {200, 200}, position).Object().AddComponent<Button>();
+        button.Clicked.Subscribe(&button, std::move(click));
+        return button;
+    }
+
+    /// A window over the whole screen, which takes every tap; `closable` gives it a btClose.
+    SceneObject& AddWindow(bool closable) {
+        SceneObject& canvas = SceneObject::Create("Window");
+        canvas.AddComponent<Canvas>(10);
+        SceneObject& panel = RectTransform::CreateStretched(canvas, "Panel").Object();
+        panel.AddComponent<SpriteImage>();
+        if (closable) AddButton(panel, "btClose", {0, 0}, [&canvas] { canvas.SetActive(false); });
+        return canvas;
+    }
+
     TempFolder _folder;
     std::ostringstream _output;
     Playtest _playtest{{.app = {.dataFolder = _folder.Path()}}, _output};
+    SceneObject& _menu = SceneObject::Create("Menu");
 };
 
 TEST_F(PlaytestTest, TapsCountFromTheTopLeftAndLinksArePrinted) {
@@ -107,6 +124,49 @@ TEST_F(PlaytestTest, AdvertCoversTheGameUntilItsButtonIsClicked) {
 
     ShowAdvert(AdvertKind::Rewarded);
     Play("until advert true\nclick btCloseAdvert\nexpect advert false\nexpect errors 0");
+}
+
+TEST_F(PlaytestTest, RunKeysAreNullWithoutARun) {
+    Play("expect uiState null\nexpect angle null\nexpect speed null\nexpect airborne null");
+    EXPECT_THAT(Play("state"), HasSubstr("\"deaths\":null,\"angle\":null,\"speed\":null,\"airborne\":null,"));
+}
+
+TEST_F(PlaytestTest, MonkeyClosesWindowsUntilPlayCanStart) {
+    SceneObject& menu = _menu;
+    AddButton(menu, "btPlayGame", {0, -480}, [] {});
+    SceneObject& window = AddWindow(true);
+    AddButton(menu, "btOpen", {300, 0}, [&window] { window.SetActive(true); });
+
+    // No random deeds: the window is closed afterwards.
+    EXPECT_THAT(Play("monkey 0\nbuttons"), HasSubstr("\"Menu/btPlayGame\""));
+    EXPECT_FALSE(window.IsActiveSelf());
+    EXPECT_THAT(Play("monkey 60\nbuttons\nexpect errors 0"), HasSubstr("\"Menu/btPlayGame\""));
+}
+
+TEST_F(PlaytestTest, MonkeyFailsWhenPlayIsOutOfReach) {
+    Button& play = AddButton(_menu, "btPlayGame", {0, -480}, [] {});
+    SceneObject& window = AddWindow(false);
+    ExpectFailure("monkey 1", "Play is out of reach");
+
+    // Without its button a game that shows nothing is out of reach too.
+    window.SetActive(false);
+    play.Object().SetActive(false);
+    ExpectFailure("monkey 0", "Play is out of reach");
+}
+
+TEST_F(PlaytestTest, RobotsFailOnAnErrorLine) {
+    SceneObject& menu = _menu;
+    AddButton(menu, "btPlayGame", {0, -480}, [] { Log::Error("play broke"); });
+    ExpectFailure("monkey 120", "An error was logged: play broke");
+
+    // Autoplay presses the windows' own ways out, and the menu's play button.
+    AddButton(menu, "btGotIt", {300, 0}, [] { Log::Error("card broke"); });
+    ExpectFailure("autoplay 1", "An error was logged: card broke");
+}
+
+TEST_F(PlaytestTest, AutoplayGivesUpWithoutARun) {
+    EXPECT_EQ(Play("autoplay 0"), "");
+    ExpectFailure("autoplay 1", "Won 0 of 1 levels in 120 seconds");
 }
 
 }  // namespace
