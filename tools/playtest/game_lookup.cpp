@@ -1,5 +1,4 @@
-// The one source that reads the game control. The control is found by its type's name, and only what its header
-// defines is read, so that playtest takes in none of the run's code.
+// What playtest reads of the run: the game control and the cat.
 #include "tools/playtest/game_lookup.h"
 
 #include <array>
@@ -22,17 +21,7 @@ constexpr float PlanetReach = 6;
 constexpr float RootReach = 0.5f;
 
 const GameControl* FindGameControl() {
-    static Handle<Component> found;
-    if (const Component* last = found.Get(); last && last->IsActiveAndEnabled()) {
-        return static_cast<const GameControl*>(last);
-    }
-    found = nullptr;
-    for (Component* component : FindComponents<Component>()) {
-        if (ShortTypeName(typeid(*component)) != "GameControl") continue;
-        found = component;
-        break;
-    }
-    return static_cast<const GameControl*>(found.Get());
+    return FindComponent<GameControl>();
 }
 
 std::string_view UIStateName(GameControl::GameUIState state) {

@@ -4,6 +4,7 @@
 #include "game/play/cat/character.h"
 #include "game/play/definitions/cat_definitions.h"
 #include "game/play/model/i_run_game_model.h"
+#include "game/play/revival/list_definition.h"
 #include "game/play/revival/respawn_cost_returner.h"
 #include "game/play/run_game_state.h"
 #include "game/play/state/run_state_controller.h"
@@ -72,7 +73,9 @@ TEST_F(StartupTest, TheRevivalPricesAreOneForTheWholeRun) {
     Container& run = *RunScope();
     RespawnCostReturner& costs = run.Resolve<RespawnCostReturner>();
     EXPECT_EQ(&run.Resolve<RespawnCostReturner>(), &costs);
-    EXPECT_THROW(costs.ReturnRespawnCost(), IndexError) << "the run scene's tables are still empty";
+    const RevivalTables tables = RevivalTables::Load();
+    EXPECT_EQ(costs.ReturnRespawnCost(), tables.respawnCost.costLife.front()) << "the first planet's";
+    EXPECT_EQ(costs.ReturnBonusValue(), tables.bonusValues.costLife.front());
 }
 
 }  // namespace
