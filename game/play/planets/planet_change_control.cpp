@@ -76,7 +76,8 @@ void PlanetChangeControl::MoonToAlpha() const {
 }
 
 MainScreen* PlanetChangeControl::FindMainScreen() const {
-    return _screenManager->GetFromStack<MainScreen>();
+    // The main screen is off the stack while the checkpoint shows; asking for it then would log an error.
+    return _screenManager->IsInStack<MainScreen>() ? _screenManager->GetFromStack<MainScreen>() : nullptr;
 }
 
 std::string PlanetChangeControl::SeasonText() const {
