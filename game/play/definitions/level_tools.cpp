@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/core/enums/enums.h"
+#include "game/play/objects/enemy_classic.h"
 #include "game/play/objects/enemy_info_helper.h"
 #include "game/play/objects/enemy_sound_component.h"
 #include "game/play/objects/open_icon_component.h"
@@ -63,8 +64,10 @@ int ParseAngle(std::string_view text) {
 /// Bush, unless the template holds what tells its kind.
 EnemysNames KindOfTemplate(const Template& object) {
     EnemysNames kind = EnemysNames::Bush;
-    // TODO: the kind of a scoring enemy (EnemyClassic) comes in here, before the sound's, once the level objects are
-    // in the library.
+    // A sound marker, where there is one, names the kind over the scoring enemy's.
+    if (const auto* enemy = object.Prototype().GetComponentInChildren<EnemyClassic>(Search::IncludeInactive)) {
+        kind = enemy->ReturnName();
+    }
     if (const auto* sound = object.Prototype().GetComponentInChildren<EnemySoundComponent>(Search::IncludeInactive)) {
         kind = sound->ReturnName();
     }

@@ -3,6 +3,7 @@
 #include "game/play/objects/enemy_info_helper.h"
 #include "game/play/objects/enemy_sound_component.h"
 #include "game/play/objects/open_icon_component.h"
+#include "game/scenes/objects/level_templates.h"
 #include "platform/runtime/errors.h"
 #include "tests/support/engine_test.h"
 
@@ -122,6 +123,20 @@ TEST_F(LevelToolsTest, ReversedTextSwapsTheSeparatorsAndTakesTheKindFromTheTempl
     std::vector<EnemysNames> kinds;
     for (const EnemyDefinition& object : tools.levels[0].enemys) kinds.push_back(object.enemyType);
     EXPECT_THAT(kinds, ElementsAre(EnemysNames::Bush, EnemysNames::MummyAction, EnemysNames::Bush));
+}
+
+TEST_F(LevelToolsTest, ReversedTextTakesTheKindOfTheScoringEnemyInTheGamesTemplates) {
+    RegisterLevelTemplates();
+    // The rocket is heard by nothing, so its scoring enemy alone tells its kind.
+    tools.DKA = Templates::Get("Rocket");
+    tools.OBL = Templates::Get("Obelisk");
+    tools.string = "0;DKA,30;OBL";
+    tools.TestStEgypt();
+
+    ASSERT_EQ(tools.levels.size(), 1u);
+    std::vector<EnemysNames> kinds;
+    for (const EnemyDefinition& object : tools.levels[0].enemys) kinds.push_back(object.enemyType);
+    EXPECT_THAT(kinds, ElementsAre(EnemysNames::Rocket, EnemysNames::Obelisk));
 }
 
 TEST_F(LevelToolsTest, TextThatCannotBeReadAppendsNothing) {
