@@ -6,6 +6,9 @@
 #include "game/screens/countdown/countdown_view.h"
 #include "game/screens/enemy_card/enemy_popup_info_view.h"
 #include "game/screens/tablet/tablet_view.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/rig.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/assets/sprites.h"
 
 namespace Purrbit {
@@ -139,6 +142,23 @@ TabletView& AddTabletView(SceneObject& parent) {
         .tabletTwo = two,
         .tabletEase = Ease::OutBack,
     });
+}
+
+RewardWindow AddRewardWindow(SceneObject& parent) {
+    SceneObject& canvas = AddCanvas(parent, "Reward", ViewOrder::Reward);
+    AddBackdrop(canvas, 0.45f);
+    SceneObject& panel = AddGroup(canvas, "Panel", {0, 80}, {760, 760});
+    AddRays(panel, {}, 900);
+    SceneObject& holder = AddGroup(panel, "Gift", {0, -40}, {400, 400});
+    const SkeletonData rig = SkeletonData::Get("gift", "One");
+    auto& gift = holder.AddComponent<SkeletonGraphic>(rig);
+    holder.SetLocalScale(1.7f);
+    auto& animator = holder.AddComponent<Animator>(rig.rig->GetController());
+    SceneObject& prompt =
+        AddText(panel, "txtTapToOpen", {.term = "Reward/TapToOpen", .at = {0, -470}, .box = {800, 110}, .size = 64})
+            .Object();
+    canvas.SetActive(false);
+    return {canvas, panel, gift, animator, prompt};
 }
 
 }  // namespace Purrbit
