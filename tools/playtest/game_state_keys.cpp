@@ -55,11 +55,24 @@ Json TopScreenName(const IScreenManager& screens) {
     return top ? Json(ShortTypeName(typeid(*top))) : Json();
 }
 
+bool IsRateUsHiddenBelowTop(std::string_view message) {
+    constexpr std::string_view Start = "Error hiding '";
+    if (!message.starts_with(Start)) return false;
+    const std::string_view rest = message.substr(Start.size());
+    const std::string_view screen = rest.substr(0, rest.find('\''));
+    return screen.ends_with("RateUsScreen") && rest.find("this is not top screen") != std::string_view::npos;
+}
+
 }  // namespace
 
 void AddGameStateKeys(Playtest& playtest) {
-    // A device without an account signs nobody in, and plays on.
-    playtest.Tolerate([](const LogEntry& entry) { return entry.message == "OnAuthentificationFailed(NoAccount)"; });
+    // What normal play logs: a device without an account signs nobody in, and plays on; a purchase can be refused or
+    // too dear; the rate-us window can be closed while another lies over it.
+    playtest.Tolerate([](const LogEntry& entry) {
+        const std::string_view message = entry.message;
+        return message == "OnAuthentificationFailed(NoAccount)" || message == "NotEnoughResourceException" ||
+               message.starts_with("Cannot purchase ") || IsRateUsHiddenBelowTop(message);
+    });
 
     AddKey<IGameStateMachine>(playtest, "gameState", GameStateName);
     AddKey<RunStateController>(playtest, "runState", [](auto& run) { return Enums::ToString(run.CurrentState()); });
