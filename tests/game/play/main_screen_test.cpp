@@ -61,10 +61,11 @@ TEST_F(MainScreenTest, AWindowOpensOnlyOverAFreeRunStopsTimeAndGivesBackTheState
 
 TEST_F(MainScreenTest, AWindowThatCannotShowLeavesTheRunAsItWas) {
     Core().EnableTag(GameProgress::CatStoreButton, true);
+    Core().EnableTag(GameProgress::OpenNoteButton, true);
     ShowMainScreen();
     ASSERT_EQ(State(), RunStateType::Menu);
-    // Neither the bank nor the cat store is in this run.
-    for (const char* button : {"btOpenBank", "btOpenCatStore"}) {
+    // Neither the notes nor the cat store is in this run.
+    for (const char* button : {"btOpenNote", "btOpenCatStore"}) {
         SCOPED_TRACE(button);
         Press(button);
         RunFrames();
@@ -194,7 +195,7 @@ TEST_F(MainScreenTest, EachModeShowsItsOwnButtons) {
     Press("btPlayGame");
     expect({false, false, false}, "play");
     // Nothing to lose on the first level: the cat waits beside the restart button.
-    Die();
+    DieOnce();
     expect({false, true, false}, "replay");
     Press("btRestart");
     EXPECT_EQ(State(), RunStateType::Play);

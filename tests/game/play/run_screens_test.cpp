@@ -1,8 +1,12 @@
 #include "tests/game/play/run_screens_test.h"
 
+#include "framework/assets/catalog_asset_provider.h"
 #include "framework/client/finance/prices/prices.h"
 #include "framework/client/finance/rewards/rewards.h"
 #include "framework/client/profile/player_profile_model.h"
+#include "framework/client/startup/async_initializable.h"
+#include "framework/engine/effects/blur_shader.h"
+#include "framework/engine/effects/rt_manager.h"
 #include "game/scenes/objects/level_templates.h"
 #include "game/scenes/run/fly_rewards.h"
 #include "game/shell/game_types.h"
@@ -46,6 +50,13 @@ RunScreensTest::RunScreensTest(std::vector<LevelDefinition> levels)
     shop.Initialize();
     dynamic_cast<IPlayerProfileModel&>(shop.Resolve<ICatsModel>()).LoadSegment(nullptr);
     Finance().LateResolve(shop);
+    // The bank blurs what lies behind it.
+    root.CreateChild("Effects").AddComponent<RtManager>(RtManager::References{BlurShader::MakeMaterial()});
+    auto& assets = dynamic_cast<CatalogAssetProvider&>(project.Resolve<IAssetProvider>());
+    Await(assets.InitializeAsync());
+    Await(assets.PreloadSpritesAsync());
+    BankTemplates::Register();
+    Await(dynamic_cast<IAsyncInitializable&>(project.Resolve<IBankItemViewFactory>()).InitializeAsync({}));
     screens.Unregister(checkpointScreen);
     flyRewards.Inject(Finance(), audio);
     reward.Inject(rateUs, control, character, runState, {animator}, flyRewards, audio, Finance());
@@ -54,10 +65,8 @@ RunScreensTest::RunScreensTest(std::vector<LevelDefinition> levels)
     countdown.Inject(screens);
     card.Inject(screens);
     checkpointBanner.Inject(screens);
-    for (IUIScreenBase* screen :
-         std::initializer_list<IUIScreenBase*>{&mainScreen, &countdown, &card, &checkpointBanner}) {
-        screens.Register(*screen);
-    }
+    bankScreen.Inject(screens);
+    for (IUIScreenBase* screen : _screens) screens.Register(*screen);
     tablet.Initialize();
     card.Initialize();
     dailyBonus.Initialize();
@@ -70,10 +79,16 @@ RunScreensTest::RunScreensTest(std::vector<LevelDefinition> levels)
 
 RunScreensTest::~RunScreensTest() {
     _ticks.Disconnect();
-    for (IUIScreenBase* screen :
-         std::initializer_list<IUIScreenBase*>{&mainScreen, &countdown, &card, &checkpointBanner}) {
-        screens.Unregister(*screen);
-    }
+    for (IUIScreenBase* screen : _screens) screens.Unregister(*screen);
+}
+
+void RunScreensTest::DieOnce(EnemysNames kind) {
+    const int deaths = model.DeathCount();
+    character.OnDeath.Raise(lose, kind);
+    RunUntil([this, deaths] {
+        return model.DeathCount() > deaths &&
+               (screens.IsInStack<CountdownScreen>() || control.UIState() == GameControl::GameUIState::NeedReplay);
+    });
 }
 
 void RunScreensTest::ShowMainScreen() {

@@ -5,6 +5,7 @@
 
 #include "framework/client/bank/bank_item_definition.h"
 #include "framework/client/bank/i_bank_item_controller.h"
+#include "framework/client/bank/ui/i_bank_item_view_factory.h"
 #include "framework/client/finance/i_finance_model.h"
 #include "framework/db/game_configs.h"
 #include "game/play/definitions/cat_definitions.h"
@@ -12,6 +13,8 @@
 #include "game/play/menu/open_buttons_controller.h"
 #include "game/play/reward/reward_controller.h"
 #include "game/scenes/screens/main_screen_builder.h"
+#include "game/scenes/windows/bank_window.h"
+#include "game/screens/bank/bank_screen.h"
 #include "game/screens/countdown/countdown_screen.h"
 #include "game/screens/countdown/countdown_view.h"
 #include "game/screens/daily_bonus/daily_bonus_mediator.h"
@@ -33,6 +36,8 @@ protected:
     explicit RunScreensTest(std::vector<LevelDefinition> levels = Levels(12));
     ~RunScreensTest() override;
 
+    /// The cat dies, and its death animation ends by itself, once: the countdown or the restart button shows.
+    void DieOnce(EnemysNames kind = EnemysNames::WoodStick);
     /// The main screen over the menu, as entering the run leaves it.
     void ShowMainScreen();
     /// The object at the path below the main screen's view.
@@ -60,6 +65,9 @@ protected:
     /// The core scene's part of the shop: offers that give cats.
     Container shop{&project};
 
+    BankView& bankView = BuildBankWindow(root);
+    BankScreen bankScreen{bankView, project.Resolve<IBankItemViewFactory>(), bank};
+
     /// In place of the fixture's bare one.
     CheckpointScreen checkpointBanner{AddCheckpointView(root)};
 
@@ -83,6 +91,7 @@ protected:
     DailyBonusMediator dailyBonus{views.dailyBonus, configs, bank, reward, runState};
 
 private:
+    std::vector<IUIScreenBase*> _screens{&mainScreen, &countdown, &card, &checkpointBanner, &bankScreen};
     /// The container ticks these in the game.
     Connection _ticks;
 };
