@@ -71,6 +71,8 @@ RunScreensTest::RunScreensTest(std::vector<LevelDefinition> levels)
     card.Initialize();
     dailyBonus.Initialize();
     _ticks = GetEngine().On(FramePhase::Update, [this] {
+        // The back key goes to the screen on top.
+        dynamic_cast<ITickable&>(screens).Tick();
         countdown.Tick();
         dailyBonus.Tick();
     });
