@@ -269,6 +269,10 @@ TEST_F(MainScreenTest, AZoomOutCannotBeTurnedBackAndEndsInTheMenuWhileAWindowSto
     FinishZoom();
     EXPECT_TRUE(OnMain("txtLevel").GetComponent<Label>()->IsEnabled()) << "the level shows in play";
     EXPECT_FALSE(views.main.Object().Find("btPlayGame")->GetComponent<Button>()->IsInteractable());
+    // A press where the hidden start button stands does not shake it back into sight.
+    Press("btPlayGame");
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(OnMain("btPlayGame").LocalScale().x, 0);
 
     openMenu.PlayCameraMove(false);
     EXPECT_EQ(State(), RunStateType::WaitMove);
