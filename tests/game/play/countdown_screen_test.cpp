@@ -98,6 +98,19 @@ TEST_F(CountdownTest, ThePriceRevivesAndOneFishShortOpensTheBankWhileTheCountdow
     ExpectRevived();
 }
 
+TEST_F(CountdownTest, ABankThatCannotShowLeavesTheCountdownRunning) {
+    screens.Unregister(bankScreen);
+    DieWithProgressToLose();
+    PressPay();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("BankScreen")));
+    EXPECT_EQ(Time::Scale(), 1);
+    const std::string left = TimerText();
+    RunSeconds(2);
+    EXPECT_NE(TimerText(), left);
+    PressLose();
+    EXPECT_FALSE(Counting()) << "its buttons still answer";
+}
+
 TEST_F(CountdownTest, APendingAdvertisementHoldsTheCountdownAndItsButtons) {
     DieWithProgressToLose();
     EXPECT_TRUE(NoAdvertShown());

@@ -1,4 +1,5 @@
 #include "game/shell/game_progress.h"
+#include "platform/assets/localization.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "tests/game/play/run_screens_test.h"
@@ -80,6 +81,19 @@ TEST_F(MainScreenTest, AWindowThatCannotShowLeavesTheRunAsItWas) {
         EXPECT_EQ(State(), RunStateType::WaitDeathChoice);
         runState.SetCurrentState(RunStateType::Menu);
     }
+}
+
+TEST_F(MainScreenTest, TheBankOpensFromTheFishCounterAndTheBackKeyGivesTheRunBack) {
+    ShowMainScreen();
+    Press("btOpenBank");
+    EXPECT_TRUE(screens.IsInStack<BankScreen>());
+    EXPECT_EQ(State(), RunStateType::OneActionHappens);
+    EXPECT_EQ(Time::Scale(), 0);
+    Input::PressBack();
+    RunFrames(2);
+    EXPECT_FALSE(screens.IsInStack<BankScreen>());
+    EXPECT_EQ(State(), RunStateType::Menu);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(MainScreenTest, TheMenuButtonWaitsForPlayAndForTheCameraAndTheBackKeyNeverCloses) {
@@ -268,6 +282,7 @@ TEST_F(MainScreenTest, AZoomOutCannotBeTurnedBackAndEndsInTheMenuWhileAWindowSto
     Press("btPlayGame");
     FinishZoom();
     EXPECT_TRUE(OnMain("txtLevel").GetComponent<Label>()->IsEnabled()) << "the level shows in play";
+    EXPECT_EQ(OnMain("txtLevel").GetComponent<Label>()->Text(), Localization::Translate(MainScreen::LevelTerm) + " 1");
     EXPECT_FALSE(views.main.Object().Find("btPlayGame")->GetComponent<Button>()->IsInteractable());
     // A press where the hidden start button stands does not shake it back into sight.
     Press("btPlayGame");
