@@ -99,6 +99,7 @@ TEST_F(MainScreenTest, TheBankOpensFromTheFishCounterAndTheBackKeyGivesTheRunBac
 TEST_F(MainScreenTest, TheMenuButtonWaitsForPlayAndForTheCameraAndTheBackKeyNeverCloses) {
     Core().EnableTag(GameProgress::MapButton, true);
     ShowMainScreen();
+    EXPECT_FLOAT_EQ(OnMain("btOpenStartMenu").LocalScale().x, 1) << "unlocked before, it does not pop in";
     Press("btOpenStartMenu");
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay) << "in the menu already";
 
