@@ -5,6 +5,7 @@
 #include "framework/client/game_states/game_state_machine.h"
 #include "framework/core/enums/enums.h"
 #include "framework/ui/screens/i_screen_manager.h"
+#include "game/play/cat/character.h"
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/shell/cats/cats_model.h"
@@ -63,6 +64,48 @@ bool IsRateUsHiddenBelowTop(std::string_view message) {
     return screen.ends_with("RateUsScreen") && rest.find("this is not top screen") != std::string_view::npos;
 }
 
+/// The nearest thing ahead that kills, in degrees that the planet has yet to turn; null when none comes.
+Json NextThreat() {
+    const std::optional<RunView> run = ReadRun(true);
+    if (!run) return {};
+    std::optional<float> nearest;
+    for (const float ahead : run->threats) {
+        if (ahead > 0 && (!nearest || ahead < *nearest)) nearest = ahead;
+    }
+    return nearest ? Json(*nearest) : Json();
+}
+
+/// Remembers the kind of the last death that the run counted, as the cat reported it.
+class DeathWatch {
+public:
+    /// After each frame.
+    void Follow() {
+        Character* cat = FindComponent<Character>();
+        if (cat != _cat) {
+            _cat = cat;
+            _connection = cat ? cat->OnDeath.Subscribe([this](SceneObject&, EnemysNames kind) {
+                if (!_reported) _reported = kind;
+            })
+                              : Connection();
+        }
+        // The cat may report a death that the game control ignores, such as a second one in a life.
+        if (const auto* model = IsProfileLoaded() ? FindService<IRunGameModel>() : nullptr) {
+            if (_counted && model->DeathCount() > *_counted && _reported) _kind = Enums::ToString(*_reported);
+            _counted = model->DeathCount();
+        }
+        _reported.reset();
+    }
+
+    const Json& Kind() const { return _kind; }
+
+private:
+    const Character* _cat = nullptr;
+    Connection _connection;
+    std::optional<EnemysNames> _reported;
+    std::optional<int> _counted;
+    Json _kind;
+};
+
 }  // namespace
 
 void AddGameStateKeys(Playtest& playtest) {
@@ -90,6 +133,11 @@ void AddGameStateKeys(Playtest& playtest) {
     AddRunKey(playtest, "angle", &RunView::angle);
     AddRunKey(playtest, "speed", &RunView::speed);
     AddRunKey(playtest, "airborne", &RunView::airborne);
+    playtest.AddStateKey("threat", NextThreat);
+
+    auto deaths = std::make_shared<DeathWatch>();
+    playtest.WatchFrames([deaths] { deaths->Follow(); });
+    playtest.AddStateKey("killedBy", [deaths] { return deaths->Kind(); });
 }
 
 }  // namespace Purrbit
