@@ -30,6 +30,7 @@
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
 #include "platform/runtime/tasks.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_manager.h"
@@ -180,6 +181,15 @@ protected:
         StartEngine();
         AttachWindow();
         Screen::SetSize(screenSize);
+        Start();
+    }
+
+    /// As if the game were closed from where it stands, with no pause to save it first, and started again.
+    void QuitAndStartAgain() {
+        Engine::Current().Quit();
+        StopEngine();
+        StartEngine();
+        AttachWindow();
         Start();
     }
 
@@ -349,6 +359,25 @@ TEST_F(HomeRoomTest, ItemIsBoughtPlacedAndFoundAgainAfterARestart) {
     EnterRoom();
     EXPECT_THAT(Shown(), UnorderedElementsAre("bed_doughnut", "bowl_plain", "tower_post", "wall_clock"));
     EXPECT_EQ(Fish().Soft(), 850);
+}
+
+TEST_F(HomeRoomTest, ClosingTheGameInTheRoomKeepsWhatWasBoughtAndPlaced) {
+    EnterRoom();
+    Fish().SetSoft(1000);
+    Press("UI/Home/MainMenu/btCustomize");
+    Press("UI/Home/TabBar/[wall]");
+    Press("UI/Home/Card/Panel/btBuy");
+    Press("UI/Home/Card/Panel/btBuy");
+    Press("UI/Home/TabBar/[tower]");
+    Press("UI/Home/Card/Panel/btBuy");
+    EXPECT_THAT(Shown(), UnorderedElementsAre("bed_basket", "bowl_plain", "tower_post", "wall_painting"));
+
+    // The room's scope goes first, and saves while the profile service still stands.
+    QuitAndStartAgain();
+    EnterRoom();
+    EXPECT_THAT(Shown(), UnorderedElementsAre("bed_basket", "bowl_plain", "tower_post", "wall_painting"));
+    EXPECT_EQ(Model().GetMaxLevel(DbEntityId("tower_cactus")), 1);
+    EXPECT_EQ(Fish().Soft(), 700);
 }
 
 TEST_F(HomeRoomTest, ItemBeyondTheFishOpensTheBankAndIsBoughtOnlyIfTheFishThenReach) {
