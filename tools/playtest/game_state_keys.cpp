@@ -5,6 +5,7 @@
 #include "framework/client/game_states/game_state_machine.h"
 #include "framework/core/enums/enums.h"
 #include "framework/ui/screens/i_screen_manager.h"
+#include "game/home/model/home_model.h"
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/shell/cats/cats_model.h"
@@ -63,6 +64,18 @@ bool IsRateUsHiddenBelowTop(std::string_view message) {
     return screen.ends_with("RateUsScreen") && rest.find("this is not top screen") != std::string_view::npos;
 }
 
+/// The ids of the room's records that pass the test, joined by commas: one word for `expect`.
+template <class Records, class Keep, class Id>
+std::string JoinIds(const Records& records, Keep keep, Id id) {
+    std::string joined;
+    for (const auto& record : records) {
+        if (!keep(*record)) continue;
+        if (!joined.empty()) joined += ',';
+        joined += fmt::format("{}", id(*record));
+    }
+    return joined;
+}
+
 }  // namespace
 
 void AddGameStateKeys(Playtest& playtest) {
@@ -87,6 +100,13 @@ void AddGameStateKeys(Playtest& playtest) {
     AddProfileKey<IFinanceModel>(playtest, "fish", [](auto& finance) { return static_cast<int64_t>(finance.Soft()); });
     AddProfileKey<ICatsModel>(playtest, "cat", [](auto& cats) { return fmt::format("{}", cats.CurrentCat()); });
     AddProfileKey<IRunGameModel>(playtest, "deaths", &IRunGameModel::DeathCount);
+    // The item that each group of the home room shows, and every item the player owns, in stored order.
+    AddProfileKey<IHomeModel>(playtest, "room", [](auto& home) {
+        return JoinIds(home.GetActiveItemsIds(), [](auto&) { return true; }, [](auto& pair) { return pair.itemId; });
+    });
+    AddProfileKey<IHomeModel>(playtest, "roomOwned", [](auto& home) {
+        return JoinIds(home.GetItems(), [](auto& item) { return item.level > 0; }, [](auto& item) { return item.id; });
+    });
     AddRunKey(playtest, "angle", &RunView::angle);
     AddRunKey(playtest, "speed", &RunView::speed);
     AddRunKey(playtest, "airborne", &RunView::airborne);
