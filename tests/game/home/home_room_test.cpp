@@ -452,7 +452,17 @@ TEST_P(HomeRoomLookTest, Room) {
     Localization::SetCurrentLanguage(GetParam().language);
     EnterRoom();
     Fish().SetSoft(500);
+    RunFrames();
     Shot();
+
+    // The play button's icon and caption stand together in its middle, however long the caption is.
+    const Rect face = RectTransform::Of(Find("UI/Home/MainMenu/btPlay")).WorldBounds();
+    const Rect icon = RectTransform::Of(Find("UI/Home/MainMenu/btPlay/Content/icon_play")).WorldBounds();
+    SceneObject& caption = Find("UI/Home/MainMenu/btPlay/Content/Caption");
+    const Rect captionBox = RectTransform::Of(caption).WorldBounds();
+    const float toWorld = captionBox.Width() / RectTransform::Of(caption).Size().x;
+    const float textEnd = captionBox.Center().x + caption.GetComponent<Label>()->PreferredSize(1e4f).x * toWorld / 2;
+    EXPECT_NEAR(icon.min.x - face.min.x, face.max.x - textEnd, face.Width() / 50);
 }
 
 TEST_P(HomeRoomLookTest, Customisation) {
