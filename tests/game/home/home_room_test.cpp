@@ -328,6 +328,11 @@ TEST_F(HomeRoomTest, CustomisationOpensOnTheFirstGroupAndClosesBackToTheMainMenu
     EXPECT_EQ(Card(), "Doughnut Cushion/Buy");
     Shot();
 
+    // The settings can change the language over the card; its button follows.
+    Localization::SetCurrentLanguage("Russian");
+    EXPECT_EQ(Card(), "Doughnut Cushion/Купить");
+    Localization::SetCurrentLanguage("English");
+
     Press("UI/Home/btBack");
     EXPECT_FALSE(Find("UI/Home/Card").IsActiveSelf());
     EXPECT_FALSE(Find("UI/Home/ItemList").IsActiveSelf());
