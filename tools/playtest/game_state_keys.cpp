@@ -8,6 +8,7 @@
 #include "framework/ui/screens/i_screen_manager.h"
 #include "game/play/cat/character.h"
 #include "game/play/definitions/cat_definitions.h"
+#include "game/home/model/home_model.h"
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/screens/cat_store/cats_store_screen.h"
@@ -138,6 +139,18 @@ private:
     Json _kind;
 };
 
+/// The ids of the room's records that pass the test, joined by commas: one word for `expect`.
+template <class Records, class Keep, class Id>
+std::string JoinIds(const Records& records, Keep keep, Id id) {
+    std::string joined;
+    for (const auto& record : records) {
+        if (!keep(*record)) continue;
+        if (!joined.empty()) joined += ',';
+        joined += fmt::format("{}", id(*record));
+    }
+    return joined;
+}
+
 }  // namespace
 
 void AddGameStateKeys(Playtest& playtest) {
@@ -168,6 +181,13 @@ void AddGameStateKeys(Playtest& playtest) {
     playtest.AddStateKey("language", [] { return Localization::CurrentLanguage(); });
     AddKey<ISoundService>(playtest, "sound", [](auto& sound) { return sound.SoundVolume() > 0; });
     AddKey<ISoundService>(playtest, "music", [](auto& sound) { return sound.MusicVolume() > 0; });
+    // The item that each group of the home room shows, and every item the player owns, in stored order.
+    AddProfileKey<IHomeModel>(playtest, "room", [](auto& home) {
+        return JoinIds(home.GetActiveItemsIds(), [](auto&) { return true; }, [](auto& pair) { return pair.itemId; });
+    });
+    AddProfileKey<IHomeModel>(playtest, "roomOwned", [](auto& home) {
+        return JoinIds(home.GetItems(), [](auto& item) { return item.level > 0; }, [](auto& item) { return item.id; });
+    });
     AddRunKey(playtest, "angle", &RunView::angle);
     AddRunKey(playtest, "speed", &RunView::speed);
     AddRunKey(playtest, "airborne", &RunView::airborne);
