@@ -15,6 +15,7 @@
 #include "game/play/cat/character.h"
 #include "game/play/cat/character_skin_control.h"
 #include "game/play/control/game_control.h"
+#include "game/play/definitions/cat_definitions.h"
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/menu/open_buttons_controller.h"
 #include "game/play/menu/open_menu_controller.h"
@@ -23,15 +24,22 @@
 #include "game/play/planets/buy_planet_controller.h"
 #include "game/play/planets/planet_change_control.h"
 #include "game/play/revival/respawn_cost_returner.h"
+#include "game/play/reward/reward_controller.h"
 #include "game/play/run_game_state.h"
 #include "game/play/scenery/black_white_effect.h"
 #include "game/play/scenery/parallax_controller.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/play/tutorial/run_game_tutorial_controller.h"
+#include "game/screens/bank/bank_screen.h"
+#include "game/screens/cat_store/cat_store_view.h"
+#include "game/screens/cat_store/cats_store_screen.h"
+#include "game/screens/cat_store/run_cat_store_link.h"
 #include "game/screens/checkpoint/checkpoint_screen.h"
 #include "game/screens/checkpoint/checkpoint_view.h"
 #include "game/screens/countdown/countdown_screen.h"
 #include "game/screens/countdown/countdown_view.h"
+#include "game/screens/daily_bonus/daily_bonus_mediator.h"
+#include "game/screens/daily_bonus/daily_bonus_view.h"
 #include "game/screens/enemy_card/enemy_popup_info_view.h"
 #include "game/screens/enemy_card/enemy_popup_screen.h"
 #include "game/screens/main/main_screen.h"
@@ -53,8 +61,10 @@ void RunGameInstaller::OnInstallBindings() {
     container.Bind<RunGameState>().AsSelfAndInterfaces();
     container.BindInstance(_scene.mainCamera).WithId(GameCameraType::RunGame);
 
-    // The screens. The daily bonus's mediator and the cat store come with the reward window and the store.
+    // The screens.
     container.BindInstance(_scene.mainScreenView);
+    container.BindInstance(_scene.dailyBonusView);
+    container.BindInstance(_scene.catStoreView);
     container.BindInstance(_scene.countdownView);
     container.BindInstance(_scene.enemyPopupInfoView);
     container.BindInstance(_scene.checkpointView);
@@ -64,6 +74,9 @@ void RunGameInstaller::OnInstallBindings() {
     container.Bind<CountdownScreen>().AsInterfaces();
     container.Bind<MainScreen>().AsInterfaces();
     container.Bind<CheckpointScreen>().AsInterfaces();
+    container.Bind<DailyBonusMediator>().AsSelfAndInterfaces();
+    container.Bind<RunCatStoreLink<BankScreen>>().AsInterfaces();
+    container.Bind<CatsStoreScreen>().AsSelfAndInterfaces();
 
     container.BindInstance(_scene.characterAnimator).WithId(Named("Character"));
     container.BindInstance(_scene.character).AsSelfAndInterfaces();
@@ -79,6 +92,7 @@ void RunGameInstaller::OnInstallBindings() {
     container.BindInstance(_scene.characterSkinControl).AsSelfAndInterfaces();
     container.BindInstance(_scene.parallaxController).AsSelfAndInterfaces();
     container.BindInstance(_scene.flyRewardsController).AsSelfAndInterfaces();
+    container.BindInstance(_scene.rewardController);
     container.BindInstance(_scene.enemyInfoStorage);
     container.BindInstance(_scene.respawnCost).WithId(ValueOfSomethingEnum::RespawnCost);
     container.BindInstance(_scene.bonusValues).WithId(ValueOfSomethingEnum::BonusValue);

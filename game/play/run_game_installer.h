@@ -15,10 +15,12 @@ namespace Purrbit {
 class AudioManager;
 class BlackWhiteEffect;
 class CatJumpAndDeath;
+class CatStoreView;
 class Character;
 class CharacterSkinControl;
 class CheckpointView;
 class CountdownView;
+class DailyBonusView;
 class EnemyAudioManager;
 class EnemyPopupInfoView;
 class FlyRewardsController;
@@ -26,6 +28,7 @@ class GameControl;
 class MainScreenView;
 class ParallaxController;
 class PlanetChangeControl;
+class RewardController;
 class SceneRootObject;
 class TabletView;
 
@@ -45,12 +48,15 @@ public:
         EnemyAudioManager& enemyAudioManager;
         Character& character;
         Animator& characterAnimator;
+        RewardController& rewardController;
         /// Those of the run's screens.
         MainScreenView& mainScreenView;
+        DailyBonusView& dailyBonusView;
         CountdownView& countdownView;
         EnemyPopupInfoView& enemyPopupInfoView;
         CheckpointView& checkpointView;
         TabletView& tabletView;
+        CatStoreView& catStoreView;
         EnemyInfoDefinitions enemyInfoStorage{};
         /// Fish, one entry for each planet: what a revival costs, and what one by advertisement pays.
         ListDefinition respawnCost{};

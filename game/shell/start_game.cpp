@@ -2,6 +2,7 @@
 
 #include "framework/engine/effects/blur_shader.h"
 #include "framework/engine/effects/rt_manager.h"
+#include "game/scenes/home/home_scene.h"
 #include "game/scenes/objects/level_templates.h"
 #include "game/scenes/run/run_scene.h"
 #include "game/scenes/shell/shell_scenes.h"
@@ -11,7 +12,6 @@
 #include "game/shell/game_types.h"
 #include "game/shell/installers/root_installer.h"
 #include "platform/assets/asset_folder.h"
-#include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scope.h"
 
@@ -26,7 +26,6 @@ Template RtManagerTemplate() {
 }  // namespace
 
 void StartGame(const GameOptions& options) {
-    if (options.home) Log::Warning("This build has no home room: the game starts in the run.");
     RegisterGameTypes();
     // Before the planet table, whose levels name them.
     RegisterLevelTemplates();
@@ -51,6 +50,8 @@ void StartGame(const GameOptions& options) {
     Scenes().Register(scenes.uiSceneName, ShellScenes::BuildCoreScene);
     Scenes().Register(config->Item().runGame.sceneName,
                       [core = scenes.uiSceneName](Scene& scene) { BuildRunScene(scene, core); });
+    Scenes().Register(config->Item().home.sceneName,
+                      [core = scenes.uiSceneName](Scene& scene) { BuildHomeScene(scene, core); });
     Scenes().Load(scenes.initializeSceneName);
 }
 

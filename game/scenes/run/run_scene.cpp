@@ -6,7 +6,9 @@
 #include "game/play/control/game_control.h"
 #include "game/play/objects/tags.h"
 #include "game/play/pickups/fly_rewards_controller.h"
+#include "game/play/reward/reward_controller.h"
 #include "game/play/run_game_installer.h"
+#include "game/scenes/cat_store/cat_store_scene.h"
 #include "game/scenes/kit/canvases.h"
 #include "game/scenes/objects/geometry.h"
 #include "game/scenes/run/fly_rewards.h"
@@ -14,6 +16,7 @@
 #include "game/scenes/screens/run_windows_builder.h"
 #include "game/shell/scene_root_object.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/skeleton_renderer.h"
 #include "platform/assets/sprites.h"
 #include "platform/physics/collider.h"
@@ -40,6 +43,7 @@
 #include "game/services/adverts/advertisement_manager.h"
 #include "game/services/analytics/analytic_events.h"
 #include "game/shell/history/history_model.h"
+#include "game/shell/rate_us/rate_us_controller.h"
 
 namespace Purrbit {
 namespace {
@@ -144,9 +148,9 @@ void BuildRunScene(Scene& scene, const std::string& coreScene) {
     SceneObject& parent = world.root.Object();
     const CatParts& cat = world.cat;
 
-    // The reward window's gift, which the planet changer dresses; it waits out of sight for the window.
-    auto& gift = parent.CreateChild("Gift").AddComponent<SkeletonRenderer>(SkeletonData::Get("gift"));
-    gift.Object().SetActive(false);
+    SceneObject& views = scene.CreateObject("Run views");
+    const MainScreenViews main = AddMainScreenViews(views);
+    const RewardWindow reward = AddRewardWindow(views);
     PlanetChangeControl& planetChange = BuildPlanetChangeControl(parent, world.scenery,
                                                                  {.character = cat.body,
                                                                   .head = cat.head,
@@ -154,10 +158,15 @@ void BuildRunScene(Scene& scene, const std::string& coreScene) {
                                                                   .visible = cat.picture,
                                                                   .body = cat.rigidbody,
                                                                   .animator = cat.animator},
-                                                                 world.checkPointFlag, gift);
-
-    SceneObject& views = scene.CreateObject("Run views");
-    const MainScreenViews main = AddMainScreenViews(views);
+                                                                 world.checkPointFlag, reward.gift);
+    // Beside its window, which it hides and shows.
+    auto& rewardController = views.CreateChild("RewardController")
+                                 .AddComponent<RewardController>({.window = reward.window,
+                                                                  .transformParent = reward.panel,
+                                                                  .giftAnimatorController = reward.giftAnimator,
+                                                                  .prompt = reward.prompt,
+                                                                  .outInvisible = Ease::OutBack,
+                                                                  .duration = 0.35f});
     RevivalTables revival = RevivalTables::Load();
     Scope::AddTo(scene, coreScene)
         .AddComponent<RunGameInstaller>({.mainCamera = world.camera,
@@ -173,11 +182,14 @@ void BuildRunScene(Scene& scene, const std::string& coreScene) {
                                          .enemyAudioManager = world.audio.enemyAudioManager,
                                          .character = cat.character,
                                          .characterAnimator = cat.animator,
+                                         .rewardController = rewardController,
                                          .mainScreenView = main.main,
+                                         .dailyBonusView = main.dailyBonus,
                                          .countdownView = AddCountdownView(views),
                                          .enemyPopupInfoView = AddEnemyPopupInfoView(views),
                                          .checkpointView = AddCheckpointView(views),
                                          .tabletView = AddTabletView(views),
+                                         .catStoreView = BuildCatStoreView(views),
                                          .enemyInfoStorage = EnemyInfoDefinitions::Load(),
                                          .respawnCost = std::move(revival.respawnCost),
                                          .bonusValues = std::move(revival.bonusValues)});

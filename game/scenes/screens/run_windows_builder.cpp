@@ -6,6 +6,9 @@
 #include "game/screens/countdown/countdown_view.h"
 #include "game/screens/enemy_card/enemy_popup_info_view.h"
 #include "game/screens/tablet/tablet_view.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/rig.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/assets/sprites.h"
 
 namespace Purrbit {
@@ -139,6 +142,25 @@ TabletView& AddTabletView(SceneObject& parent) {
         .tabletTwo = two,
         .tabletEase = Ease::OutBack,
     });
+}
+
+RewardWindow AddRewardWindow(SceneObject& parent) {
+    SceneObject& canvas = AddCanvas(parent, "Reward", ViewOrder::Reward);
+    AddBackdrop(canvas, 0.45f);
+    // Over the cat, who is glad to see it open.
+    SceneObject& panel = AddGroup(canvas, "Panel", {0, 520}, {760, 760});
+    AddRays(panel, {}, 900);
+    SceneObject& holder = AddGroup(panel, "Gift", {0, -40}, {400, 400});
+    const SkeletonData rig = SkeletonData::Get("gift", "One");
+    auto& gift = holder.AddComponent<SkeletonGraphic>(rig);
+    holder.SetLocalScale(1.7f);
+    auto& animator = holder.AddComponent<Animator>(rig.rig->GetController());
+    SceneObject& prompt = AddPicture(canvas, "ui_pill_dark", {0, -330}, {640, 120}).Object();
+    prompt.SetName("TapToOpen");
+    AddText(prompt, "txtTapToOpen",
+            {.term = "Reward/TapToOpen", .at = {0, 4}, .box = {580, 90}, .size = 56, .ink = Ink::Outlined});
+    canvas.SetActive(false);
+    return {canvas, panel, gift, animator, prompt};
 }
 
 }  // namespace Purrbit

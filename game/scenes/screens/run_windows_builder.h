@@ -5,6 +5,11 @@
 #include "game/shell/purrbit.h"
 #include "platform/scene/scene_object.h"
 
+namespace Platform {
+class Animator;
+class SkeletonGraphic;
+}  // namespace Platform
+
 namespace Purrbit {
 
 class CheckpointView;
@@ -17,5 +22,17 @@ EnemyPopupInfoView& AddEnemyPopupInfoView(SceneObject& parent);
 CheckpointView& AddCheckpointView(SceneObject& parent);
 /// Lowered out of sight.
 TabletView& AddTabletView(SceneObject& parent);
+
+/// The reward window's parts: the gift, which the planet changer dresses, on a panel that scales in and out, and the
+/// line that asks for the tap. The window starts hidden.
+struct RewardWindow {
+    SceneObject& window;
+    SceneObject& panel;
+    SkeletonGraphic& gift;
+    Animator& giftAnimator;
+    SceneObject& prompt;
+};
+
+RewardWindow AddRewardWindow(SceneObject& parent);
 
 }  // namespace Purrbit

@@ -35,6 +35,7 @@ MainScreen::MainScreen(MainScreenView& view, IFinanceProcessor& finance, IGameCo
     _view.LeftMoveClick.Subscribe(this, [this] { _planetChange.LeftMove(); });
     _view.RightMoveClick.Subscribe(this, [this] { _planetChange.RightMove(); });
     _view.ScreenClick().Subscribe(this, [this] { _gameControl.OnClickScreen(); });
+    ConnectWindowButtons();
 }
 
 Task<> MainScreen::ShowAsync() {

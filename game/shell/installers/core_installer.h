@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/client/startup/base_installer.h"
+#include "game/scenes/home/home_scene.h"
 #include "game/shell/purrbit.h"
 #include "platform/assets/asset.h"
 
@@ -10,15 +11,40 @@ namespace Platform {
 class Camera;
 }
 
+namespace Quorvel {
+class IAPPurchaseStatusView;
+}
+
 namespace Purrbit {
 
+class BankOfferView;
+class BankView;
 class CatDefinitions;
+class CommonWindowView;
+class HistoryView;
+class NoteView;
 class PlanetDefinitions;
+class RateUsView;
+class SettingsView;
+
+/// The windows that the run and the home room open, each on a canvas of its own.
+struct CoreWindows {
+    CommonWindowView& message;
+    BankView& bank;
+    BankOfferView& bankOffer;
+    SettingsView& settings;
+    RateUsView& rateUs;
+    NoteView& notes;
+    HistoryView& history;
+    IAPPurchaseStatusView& purchaseResult;
+};
 
 class CoreInstaller final : public BaseInstaller<CoreInstaller> {
 public:
     struct References {
         Camera& uiCamera;
+        CoreWindows windows;
+        HomeViews homeViews;
 
         // The tables
         Asset<CatDefinitions> skinsStorage;

@@ -44,6 +44,7 @@ void RootInstaller::OnInstallBindings() {
     NotificationsModuleExtensions::InstallNotificationsModule(container);
 
     _references.clientConfig->BindSelf(container);
+    container.BindInstance(_references.options);
     container.Bind<DefaultProfileInitializer>().AsInterfaces();
 
     BindFromTemplate<LoadingView>(container, _references.loadingView).Eager();

@@ -17,6 +17,7 @@
 #include "game/shell/config/client_config.h"
 #include "game/shell/consent/gdpr_module.h"
 #include "game/shell/loading/loading_screen.h"
+#include "game/shell/start_game.h"
 #include "game/shell/states/game_state_controller.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
@@ -29,7 +30,8 @@ InitializeState::InitializeState(IGameStateController& gameStateController, IGDP
                                  IAssetProvider& assetProvider, ISceneLoader& sceneLoader,
                                  const ClientConfig& clientConfig, IAdvertisementManager& advertisementManager,
                                  AnalyticEvents& analyticEvents, FacebookWrapper& facebookWrapper,
-                                 IBackendService& backend, AppEventsListener& appEventsListener)
+                                 IBackendService& backend, AppEventsListener& appEventsListener,
+                                 const GameOptions& options)
     : _gameStateController(gameStateController),
       _gdprModule(gdprModule),
       _loadingScreen(loadingScreen),
@@ -42,7 +44,8 @@ InitializeState::InitializeState(IGameStateController& gameStateController, IGDP
       _advertisementManager(advertisementManager),
       _analyticEvents(analyticEvents),
       _facebookWrapper(facebookWrapper),
-      _backend(backend) {
+      _backend(backend),
+      _options(options) {
     appEventsListener.ApplicationPause.Subscribe(this, &InitializeState::OnApplicationPause);
 }
 
@@ -67,7 +70,11 @@ Task<> InitializeState::OnEnterAsync(CancellationToken token) {
     co_await LoadSaveAsync(token);
     _analyticEvents.ApplicationStarted();
     co_await AsyncInitializableHelper::InitializeAsync(token);
-    _gameStateController.SwitchToPlayRunStateAsync(token).Forget();
+    if (_options.home) {
+        _gameStateController.SwitchToHomeStateAsync(token).Forget();
+    } else {
+        _gameStateController.SwitchToPlayRunStateAsync(token).Forget();
+    }
 }
 
 Task<> InitializeState::StartServicesAsync(CancellationToken token) {
@@ -78,7 +85,9 @@ Task<> InitializeState::StartServicesAsync(CancellationToken token) {
 }
 
 Task<> InitializeState::LoadScenesAsync(CancellationToken token) {
-    co_await _sceneLoader.LoadScenesAsync({_clientConfig.runGame.sceneName}, &_loadingScreen, token);
+    std::vector<std::string> scenes{_clientConfig.runGame.sceneName};
+    if (_options.home) scenes.push_back(_clientConfig.home.sceneName);
+    co_await _sceneLoader.LoadScenesAsync(std::move(scenes), &_loadingScreen, token);
 }
 
 void InitializeState::OnApplicationPause(bool paused) {

@@ -26,6 +26,7 @@ class IGameStateController;
 class IGDPRModule;
 class LoadingScreen;
 struct ClientConfig;
+struct GameOptions;
 
 class InitializeState final : public IGameState, public IEnterState, public Tracked {
 public:
@@ -34,9 +35,10 @@ public:
                     ITimeCheatPrevention& timeCheatPrevention, IAssetProvider& assetProvider, ISceneLoader& sceneLoader,
                     const ClientConfig& clientConfig, IAdvertisementManager& advertisementManager,
                     AnalyticEvents& analyticEvents, FacebookWrapper& facebookWrapper, IBackendService& backend,
-                    AppEventsListener& appEventsListener);
+                    AppEventsListener& appEventsListener, const GameOptions& options);
 
-    /// Ends once the switch to the run has begun, or once the program has been asked to quit for want of consent.
+    /// Ends once the switch to the run, or to the home room, has begun, or once the program has been asked to quit for
+    /// want of consent.
     Task<> OnEnterAsync(CancellationToken token) override;
     Task<> OnExitAsync(CancellationToken) override { co_return; }
 
@@ -62,6 +64,7 @@ private:
     FacebookWrapper& _facebookWrapper;
     /// Its current user is the one whose cloud copy counts.
     IBackendService& _backend;
+    const GameOptions& _options;
     /// Until the profile has loaded, a pause saves nothing.
     bool _saveIsLoaded = false;
 };

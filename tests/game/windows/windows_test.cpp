@@ -25,6 +25,7 @@
 #include "game/scenes/kit/windows.h"
 #include "game/scenes/objects/level_templates.h"
 #include "game/scenes/windows/bank_window.h"
+#include "game/scenes/windows/purchase_result_window.h"
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cats_model.h"
 #include "game/shell/cats/cats_storage.h"
@@ -51,18 +52,6 @@ struct DeviceClock final : ITimeCheatPrevention {
     DateTime GetDateTimeUTC() const override { return Time::UtcNow(); }
     Task<> InitializeAsync(CancellationToken) override { return Tasks::Completed(); }
 };
-
-/// The shop's popup, plain: a backdrop, and a button that closes it.
-IAPPurchaseStatusView& BuildPurchasePopup(SceneObject& root) {
-    SceneObject& canvas = Kit::AddCanvas(root, "PurchaseResult", ViewOrder::PurchaseResult);
-    UIBlurTexture& blur = Kit::AddBlurredBackdrop(canvas);
-    SceneObject& panel = Kit::AddPanel(canvas, "Panel", {.size = {700, 400}});
-    return canvas.AddComponent<IAPPurchaseStatusView>(
-        {.pOk = Kit::AddText(panel, "Ok", {.term = "Bank/Free"}).Object(),
-         .pFailed = Kit::AddText(panel, "Failed", {.term = "Window/Title"}).Object(),
-         .btClose = {Kit::AddCloseButton(panel, "btPurchaseClose")},
-         .imgBlur = blur});
-}
 
 /// Something to blur: a play button and the fish counter over the sky, on the main screen's canvas, which is a button
 /// all over, as the run's tap area is.
@@ -108,7 +97,7 @@ WindowsTest::WindowsTest() {
     scene.Bind<CatsModel>().AsInterfaces();
     scene.Bind<HistoryModel>().AsInterfaces();
     scene.Bind<CatRewardProcessor>().AsInterfaces();
-    Bind<IAPPurchaseStatusScreen>(BuildPurchasePopup(*_root));
+    Bind<IAPPurchaseStatusScreen>(BuildPurchaseResultWindow(*_root));
 }
 
 WindowsTest::~WindowsTest() {
