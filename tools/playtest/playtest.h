@@ -23,6 +23,8 @@ struct PlaytestOptions {
     bool render = false;
     /// A plain profile that becomes the local save before the start.
     std::filesystem::path profile;
+    /// Mail is refused, as on a device without a mail client.
+    bool noMailClient = false;
 };
 
 /// The game is not as the script expects, or the script is wrong.

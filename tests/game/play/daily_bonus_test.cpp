@@ -117,6 +117,7 @@ TEST_F(TabletTest, LoweringAClosedTabletPlaysNothingAndRaisingAnOpenOneStartsFro
 }
 
 TEST_F(TabletTest, OnlyARaisedTabletBuysItsPlanet) {
+    GiveFish(100);
     ShowMainScreen();
     Press("rightButton");
     RunUntil([this] { return planetChange.ReturnStateMove() && model.CurrentPlanetIndex() == 1; });
@@ -134,6 +135,28 @@ TEST_F(TabletTest, OnlyARaisedTabletBuysItsPlanet) {
     RunSeconds(0.5);
     tabletView.OnTryBuyPlanet.Raise();
     RunUntil([this] { return model.IsPlanetOpened(1); });
+    EXPECT_EQ(Fish(), 0);
+}
+
+TEST_F(TabletTest, ShortOfFishTheBankOpensAndTheTabletWaitsForTheNextPress) {
+    GiveFish(99);
+    ShowMainScreen();
+    Press("rightButton");
+    RunUntil([this] { return planetChange.ReturnStateMove() && model.CurrentPlanetIndex() == 1; });
+    RunSeconds(0.5);
+
+    tabletView.OnTryBuyPlanet.Raise();
+    RunFrames();
+    EXPECT_TRUE(screens.IsInStack<BankScreen>());
+    EXPECT_FALSE(model.IsPlanetOpened(1));
+    EXPECT_EQ(Fish(), 99) << "nothing is paid";
+
+    Await(screens.HideAsync<BankScreen>());
+    GiveFish(1);
+    EXPECT_FLOAT_EQ(Height(), 0) << "the tablet is still up";
+    tabletView.OnTryBuyPlanet.Raise();
+    RunUntil([this] { return model.IsPlanetOpened(1); });
+    EXPECT_EQ(Fish(), 0);
 }
 
 }  // namespace

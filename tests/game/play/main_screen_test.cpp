@@ -172,6 +172,7 @@ TEST_F(MainScreenTest, NoPurchaseBringsTheStartButtonBackOnAClosedPlanetAndPlayI
     EXPECT_EQ(control.UIState(), GameControl::GameUIState::WaitToPlay);
 
     // Bought, the planet is the player's, and the button comes back after the cat's jump.
+    GiveFish(100);
     RunSeconds(0.5);
     Press(*tabletView.Object().Find("Tablet/TabletTwo/button")->GetComponent<Button>());
     RunUntil([this] { return Shows("btPlayGame"); });
