@@ -1,5 +1,6 @@
 // The levels of content/levels/ against the templates that they name, and the rules that the tutorial's levels keep.
 #include <fstream>
+#include <map>
 
 #include "framework/core/enums/enums.h"
 #include "game/play/definitions/enemy_info_definitions.h"
@@ -10,6 +11,7 @@
 #include "game/play/objects/tags.h"
 #include "game/play/objects/tutorial_part_component.h"
 #include "game/play/pickups/fish_mover_component.h"
+#include "game/play/pickups/history_part_moving.h"
 #include "game/scenes/objects/geometry.h"
 #include "game/scenes/objects/level_templates.h"
 #include "platform/assets/content_node.h"
@@ -142,6 +144,54 @@ TEST_F(LevelContentTest, TutorialStepsAreTooTallToJumpOverAndTheTwoThatAreNoStep
         const ColliderShape& shape = part->Object().GetComponent<Collider>()->Shape();
         EXPECT_GT(shape.center.y + shape.size.y / 2, 2 * JumpPeak) << Enums::ToString(type);
         EXPECT_LE(shape.center.y - shape.size.y / 2, 0);
+    }
+}
+
+TEST_F(LevelContentTest, TheStoryHasThreeNotesAndEachIconComesOnceOnTheFirstPlanet) {
+    std::map<std::string, int> notes;
+    std::map<std::string, std::string> icons;
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        for (const LevelDefinition& level : planet.planetLevelsDefinition.levels) {
+            for (const EnemyDefinition& object : level.enemys) {
+                const std::string where = fmt::format("{} {}", planet.id.ToString(), level.id);
+                if (object.enemy.Holds<HistoryPartMoving>() && object.enemy.Name() == "HistoryPart") {
+                    EXPECT_FALSE(object.id.empty()) << where;
+                    ++notes[object.id];
+                }
+                if (object.enemyType == EnemysNames::OpenObj) {
+                    EXPECT_TRUE(icons.emplace(object.id, where).second) << object.id << " again on " << where;
+                    EXPECT_EQ(&planet, &first) << object.id << " on " << where;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(notes.size(), 3);
+    for (const auto& [id, count] : notes) EXPECT_EQ(count, 1) << id;
+    EXPECT_THAT(icons, ElementsAre(Key("OM"), Key("ON"), Key("OS"), Key("SP")));
+}
+
+TEST_F(LevelContentTest, EveryFishArcAndPickUpComesBeforeTheLastThingThatScores) {
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        const auto& levels = planet.planetLevelsDefinition.levels;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            float lastPoint = 0;
+            for (const EnemyDefinition& object : levels[i].enemys) {
+                if (object.enemy.Holds<EnemyClassic>()) lastPoint = std::max(lastPoint, object.absoluteAngle);
+            }
+            const std::string where = fmt::format("{} {}", planet.id.ToString(), levels[i].id);
+            // An arc over the last jump may land past it: what matters is that it comes while there is a point to make.
+            if (i < planet.trajectoryDefinition.trajectories.size()) {
+                for (const TrajectoryDefinition& arc :
+                     planet.trajectoryDefinition.trajectories[i].trajectoriesObjects) {
+                    EXPECT_LT(arc.absoluteAngle, lastPoint) << where;
+                }
+            }
+            for (const EnemyDefinition& object : levels[i].enemys) {
+                if (!object.id.empty() || object.enemy.Holds<FishMoverComponent>()) {
+                    EXPECT_LT(object.absoluteAngle, lastPoint) << where << " " << object.enemy.Name();
+                }
+            }
+        }
     }
 }
 
