@@ -94,11 +94,16 @@ def last_line(text):
 
 
 def reach(level, tap, direction):
-    """How many frames the tap may move that way and still win, up to the search's reach."""
-    frames = FAIR_SHIFT
-    while frames < WINDOW_REACH and level.wins_with(tap, direction * (frames + 1)):
-        frames += 1
-    return frames
+    """How many frames the tap may move that way and still win, up to the search's reach. The frames that win lie
+    together around the tap, so the edge is found by halving."""
+    wins, beyond = FAIR_SHIFT, WINDOW_REACH + 1
+    while beyond - wins > 1:
+        middle = (wins + beyond) // 2
+        if level.wins_with(tap, direction * middle):
+            wins = middle
+        else:
+            beyond = middle
+    return wins
 
 
 def prove(playtest, planet, number, windows):
