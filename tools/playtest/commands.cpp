@@ -4,7 +4,7 @@ namespace Purrbit {
 
 Commands AllCommands() {
     Commands all;
-    for (const Commands& family : {PlayerCommands(), ObserverCommands(), RobotCommands()}) {
+    for (const Commands& family : {PlayerCommands(), ObserverCommands(), RobotCommands(), ProofCommands()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

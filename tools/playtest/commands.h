@@ -15,6 +15,8 @@ Commands PlayerCommands();
 Commands ObserverCommands();
 /// Players that need no script: `monkey` and `autoplay`.
 Commands RobotCommands();
+/// Winning a level once, and playing it again by the taps of that win: `record` and `replay`.
+Commands ProofCommands();
 void AddGameStateKeys(Playtest& playtest);
 void AddEngineStateKeys(Playtest& playtest);
 

@@ -5,6 +5,8 @@
 
 #include "game/play/cat/character.h"
 #include "game/play/control/game_control.h"
+#include "game/play/definitions/planet_definitions.h"
+#include "game/play/objects/enemy_classic.h"
 #include "game/play/objects/tags.h"
 #include "game/play/state/run_state_controller.h"
 #include "platform/physics/collider.h"
@@ -81,6 +83,14 @@ std::optional<RunView> ReadRun(bool withThreats) {
             control->UIState() == GameControl::GameUIState::RunGame && run && run->CurrentState() == RunStateType::Play,
         .threats = withThreats ? ThreatAngles(*control) : std::vector<float>(),
     };
+}
+
+bool IsLevelPlayable(const PlanetDefinition& planet, int level) {
+    const std::vector<LevelDefinition>& levels = planet.planetLevelsDefinition.levels;
+    if (level < 1 || level > static_cast<int>(levels.size())) return false;
+    return std::ranges::any_of(levels[level - 1].enemys, [](const EnemyDefinition& placed) {
+        return placed.enemy && placed.enemy.Holds<EnemyClassic>();
+    });
 }
 
 }  // namespace Purrbit

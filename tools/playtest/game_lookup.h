@@ -12,6 +12,8 @@
 
 namespace Purrbit {
 
+struct PlanetDefinition;
+
 /// The first active `T` of the loaded scenes, or null.
 template <class T>
 T* FindComponent() {
@@ -71,5 +73,8 @@ struct RunView {
 
 /// None until the run's scene has its game control.
 std::optional<RunView> ReadRun(bool withThreats = false);
+
+/// The planet has that level, and it holds something that scores, without which it could never be won.
+bool IsLevelPlayable(const PlanetDefinition& planet, int level);
 
 }  // namespace Purrbit

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/shell/consent/gdpr_view.h"
+#include "game/play/model/i_run_game_model.h"
 #include "platform/device/device.h"
 #include "platform/device/notification_center.h"
 #include "platform/device/screen.h"
@@ -13,11 +13,13 @@
 #include "platform/ui/input/ui_input.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/game_lookup.h"
+#include "tools/playtest/robot.h"
 
 namespace Purrbit {
 namespace {
 
 using Json = Playtest::Json;
+using namespace Robot;
 
 /// A tap is two frames: the pointer goes down, then up.
 const double FrameSeconds = ToSeconds(VirtualClock::Frame);
@@ -31,78 +33,6 @@ constexpr double MonkeySleepSeconds = 3 * 3600;
 
 /// Autoplay's time for each level, deaths and windows included.
 constexpr double SecondsPerLevel = 120;
-/// A jump lasts two thirds of a second: the cat is highest when the thing to jump arrives.
-constexpr float JumpLeadSeconds = 0.3f;
-constexpr double FlightSeconds = 2.0 / 3;
-/// A boost turns the planet 49 degrees more, so that the cat lands past what it would land on, or too near.
-constexpr float LandingDangerBefore = 10;
-/// After a landing, the next thing must be this far off in time, so that a jump clears it.
-constexpr float JumpAgainSeconds = 0.3f;
-constexpr float BoostSpeed = 140;
-constexpr float BoostSeconds = 0.35f;
-/// A planet or a time that stands this long waits for a tap: a hint of the tutorial.
-constexpr double StoppedSeconds = 0.5;
-/// Below this, the cat is never high enough for a boost.
-constexpr double EarliestBoostSeconds = 0.12;
-/// Nothing to press and no level in play for this long: the screen wants a tap, as a panel that closes on one.
-constexpr double IdleSeconds = 2;
-constexpr double IdleStepSeconds = 0.1;
-
-/// The windows' own ways out, the first that can be pressed first: an advertisement, an enemy's card, any window,
-/// the revival declined, the restart and the menu's play button.
-constexpr std::array AutoplayButtons{"btCloseAdvert",  "btGotIt",   "btClose",
-                                     "btLoseProgress", "btRestart", "btPlayGame"};
-
-std::string_view LastName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-/// The topmost button of that name that can be pressed now.
-std::optional<PressableButton> FindButton(const std::function<bool(std::string_view)>& isWanted) {
-    std::optional<PressableButton> found;
-    for (PressableButton& button : UiInput::PressableButtons()) {
-        if (isWanted(LastName(button.path))) found = std::move(button);
-    }
-    return found;
-}
-
-bool ClickIfPressable(Playtest& playtest, std::string_view name) {
-    const auto button = FindButton([name](std::string_view each) { return each == name; });
-    if (button) playtest.Tap(button->center);
-    return button.has_value();
-}
-
-bool IsPressable(std::string_view name) {
-    return FindButton([name](std::string_view each) { return each == name; }).has_value();
-}
-
-bool IsQuit(Playtest& playtest) {
-    return playtest.GetApplication().GetEngine().IsQuitRequested();
-}
-
-/// Its refusal closes the game, so the robots always accept it.
-bool AcceptConsent(Playtest& playtest) {
-    return FindComponent<GDPRView>() && ClickIfPressable(playtest, "btConfirm");
-}
-
-/// Fails on an error line since `errorsBefore`, and once the game has quit.
-void CheckHealth(Playtest& playtest, size_t errorsBefore) {
-    const std::vector<std::string>& errors = playtest.ErrorLines();
-    if (errors.size() > errorsBefore) throw PlaytestFailure(fmt::format("An error was logged: {}", errors.back()));
-    if (IsQuit(playtest)) throw PlaytestFailure("The game has quit.");
-}
-
-/// Taps where it means the planet: the main screen's tap area, or the middle of the window.
-void TapScreen(Playtest& playtest) {
-    if (!ClickIfPressable(playtest, "TapArea")) playtest.Tap(Screen::FromWindowFraction({0.5f, 0.5f}));
-}
-
-/// The planet waits for a tap: a hint of the tutorial has stopped it, or time.
-bool IsStanding(const RunView& run) {
-    return run.levelRunning && (run.speed == 0 || Time::Scale() == 0);
-}
-
 /// A run can start from here: the menu's play button or the restart button can be pressed, or a level is in play with
 /// its planet turning.
 bool IsPlayInReach() {
@@ -182,83 +112,6 @@ void Monkey(Playtest& playtest, const Arguments& arguments) {
     BringPlayBack(playtest, errorsBefore);
 }
 
-/// Plays a level that is in play: jumps what comes, and boosts over what it would land on.
-class Pilot {
-public:
-    /// Answers whether to tap now.
-    bool WantsTap(const RunView& run, double now) {
-        if (!run.airborne) _boosted = false;
-        if (run.isBoost && !_boostSince) _boostSince = now;
-        if (!run.isBoost) _boostSince.reset();
-        if (IsStanding(run)) {
-            // A hint stops the planet, or time, until a tap on the ground; when that jump leaves it standing, the hint
-            // wants the boost too, as soon as the cat is high enough for one.
-            if (!_stoppedSince) {
-                _stoppedSince = now;
-                _jumpedWhileStanding = false;
-            }
-            if (run.airborne) {
-                return _jumpedWhileStanding && !_boosted && run.isFly && now - _jumpedAt >= EarliestBoostSeconds;
-            }
-            const bool due = now - *_stoppedSince >= StoppedSeconds && now - _lastTap >= StoppedSeconds;
-            if (due) {
-                _jumpedAt = now;
-                _jumpedWhileStanding = true;
-            }
-            return due;
-        }
-        _stoppedSince.reset();
-
-        const std::vector<float>& angles = run.threats;
-        const float speed = std::abs(run.speed);
-        const float boostLeft = _boostSince ? std::max(0.0f, BoostSeconds - static_cast<float>(now - *_boostSince)) : 0;
-        if (!run.airborne) {
-            const float lead = Turn(speed, boostLeft, JumpLeadSeconds);
-            const bool due = std::ranges::any_of(angles, [lead](float ahead) { return ahead > 0 && ahead <= lead; });
-            if (due) _jumpedAt = now;
-            return due;
-        }
-        if (_boosted || !run.isFly) return false;
-        // The game refuses a boost below its height, and then the next frame asks again.
-        if (now - _jumpedAt < EarliestBoostSeconds) return false;
-        const float landingIn = static_cast<float>(std::max(0.0, _jumpedAt + FlightSeconds - now));
-        // A boost turns the planet for its whole time, on the ground too, so it brings what follows on faster.
-        return LandsBadly(angles, speed, boostLeft, landingIn) && !LandsBadly(angles, speed, BoostSeconds, landingIn);
-    }
-
-    void Tapped(double now) {
-        _lastTap = now;
-        const std::optional<RunView> run = ReadRun();
-        if (run && run->airborne && run->isBoost) {
-            _boosted = true;
-            _boostSince = now;
-        }
-    }
-
-private:
-    /// Degrees turned in `seconds` at `speed`, with a boost that has `boostLeft` seconds to run.
-    static float Turn(float speed, float boostLeft, float seconds) {
-        return speed * seconds + BoostSpeed * std::min(seconds, boostLeft);
-    }
-
-    /// Whether the cat, landing in `landingIn` seconds, comes down on something, or too soon before the next thing to
-    /// jump it.
-    static bool LandsBadly(const std::vector<float>& angles, float speed, float boostLeft, float landingIn) {
-        const float landing = Turn(speed, boostLeft, landingIn);
-        const float jumpable = Turn(speed, boostLeft, landingIn + JumpAgainSeconds);
-        return std::ranges::any_of(angles, [&](float ahead) {
-            return ahead > 0 && ahead > landing - LandingDangerBefore && ahead < jumpable;
-        });
-    }
-
-    double _jumpedAt = -1e9;
-    double _lastTap = -1e9;
-    std::optional<double> _stoppedSince;
-    std::optional<double> _boostSince;
-    bool _jumpedWhileStanding = false;
-    bool _boosted = false;
-};
-
 /// A level is won when its planet's level rises above the highest that it has reached, or play moves on to another
 /// planet. Falling back to a checkpoint and winning the same levels again wins nothing new.
 class WinCounter {
@@ -266,16 +119,11 @@ public:
     explicit WinCounter(Playtest& playtest) : _playtest(playtest) { Note(); }
 
     int Wins() const { return _wins; }
-    int Deaths() const { return _deaths; }
 
     void Note() {
         const Json planet = _playtest.State("planet");
         const Json level = _playtest.State("level");
-        const Json deaths = _playtest.State("deaths");
         if (planet.is_null() || !level.is_number()) return;
-        if (deaths.is_number() && _lastDeaths && deaths.get<int>() > *_lastDeaths)
-            _deaths += deaths.get<int>() - *_lastDeaths;
-        if (deaths.is_number()) _lastDeaths = deaths.get<int>();
         if (!_planet.is_null() && planet != _planet) {
             ++_wins;
             _highest = level.get<int>();
@@ -290,27 +138,49 @@ private:
     Playtest& _playtest;
     Json _planet;
     std::optional<int> _highest;
-    std::optional<int> _lastDeaths;
     int _wins = 0;
-    int _deaths = 0;
 };
 
+/// The tablet of a closed planet holds the button that buys it.
+bool BuyPlanetIfClosed(Playtest& playtest) {
+    const IRunGameModel* model = FindService<IRunGameModel>();
+    if (!model || model->Planets().empty() || model->CurrentPlanet().isOpen) return false;
+    for (const PressableButton& button : UiInput::PressableButtons()) {
+        if (button.path.ends_with("TabletTwo/button")) {
+            playtest.Tap(button.center);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// In the menu, on a planet that has no level to play: the last of the campaign, or one still to be written.
+bool IsCampaignOver() {
+    const IRunGameModel* model = FindService<IRunGameModel>();
+    const std::optional<RunView> run = ReadRun();
+    if (!model || model->Planets().empty() || !run || run->uiState != "WaitToPlay") return false;
+    return !IsLevelPlayable(model->CurrentPlanetDef(), model->CurrentLevel());
+}
+
 void Autoplay(Playtest& playtest, const Arguments& arguments) {
-    const int levels = static_cast<int>(arguments.Number(0, 1000));
-    const double limit = SecondsPerLevel * std::max(levels, 1);
+    const bool all = arguments.words.at(0) == "all";
+    const int levels = all ? std::numeric_limits<int>::max() : static_cast<int>(arguments.Number(0, 1000));
     const size_t errorsBefore = playtest.ErrorLines().size();
     WinCounter counter(playtest);
-    Pilot pilot;
+    Robot::Pilot pilot;
     double idle = 0;
+    double lastWin = 0;
     for (double spent = 0; counter.Wins() < levels;) {
         CheckHealth(playtest, errorsBefore);
         playtest.RequireForeground();
-        if (spent > limit) {
-            throw PlaytestFailure(fmt::format("Won {} of {} levels in {} seconds.", counter.Wins(), levels, limit));
+        if (spent - lastWin > SecondsPerLevel) {
+            throw PlaytestFailure(
+                fmt::format("Won {} levels; the next was not won within {} seconds.", counter.Wins(), SecondsPerLevel));
         }
+        if (all && IsCampaignOver()) return;
         const std::optional<RunView> run = ReadRun(true);
-        if (AcceptConsent(playtest) ||
-            std::ranges::any_of(AutoplayButtons, [&](const char* name) { return ClickIfPressable(playtest, name); })) {
+        if (AcceptConsent(playtest) || BuyPlanetIfClosed(playtest) ||
+            std::ranges::any_of(WayOutButtons, [&](const char* name) { return ClickIfPressable(playtest, name); })) {
             spent += TapSeconds;
             idle = 0;
         } else if (run && run->levelRunning) {
@@ -332,7 +202,9 @@ void Autoplay(Playtest& playtest, const Arguments& arguments) {
             spent += IdleStepSeconds;
             idle += IdleStepSeconds;
         }
+        const int winsBefore = counter.Wins();
         counter.Note();
+        if (counter.Wins() > winsBefore) lastWin = spent;
     }
 }
 
@@ -341,9 +213,10 @@ void Autoplay(Playtest& playtest, const Arguments& arguments) {
 Commands RobotCommands() {
     return {
         {"autoplay LEVELS",
-         "Win that many levels by taps alone, getting through consent, menu, tutorial hints, cards, gifts and "
-         "advertisements: it jumps what comes towards the cat and boosts over what it would land on. Fail on an error "
-         "line, or after 120 seconds a level",
+         "Win that many levels by taps alone, or with \"all\" every level there is, getting through consent, menu, "
+         "tutorial hints, cards, gifts, advertisements and the buying of the next planet: it jumps what comes "
+         "towards the cat and boosts over what it would land on. Fail on an error line, or when a level is not won "
+         "within 120 seconds",
          Autoplay},
         {"monkey SECONDS",
          "Seeded random taps, buttons, back key and pauses with sleeps of up to 3 hours, the consent always accepted. "

@@ -128,7 +128,9 @@ TEST_F(PlaytestTest, AdvertCoversTheGameUntilItsButtonIsClicked) {
 
 TEST_F(PlaytestTest, RunKeysAreNullWithoutARun) {
     Play("expect uiState null\nexpect angle null\nexpect speed null\nexpect airborne null");
-    EXPECT_THAT(Play("state"), HasSubstr("\"deaths\":null,\"angle\":null,\"speed\":null,\"airborne\":null,"));
+    const std::string state = Play("state");
+    for (const char* key : {"deaths", "angle", "speed", "airborne"})
+        EXPECT_THAT(state, HasSubstr(fmt::format("\"{}\":null,", key)));
 }
 
 TEST_F(PlaytestTest, MonkeyClosesWindowsUntilPlayCanStart) {
@@ -166,7 +168,16 @@ TEST_F(PlaytestTest, RobotsFailOnAnErrorLine) {
 
 TEST_F(PlaytestTest, AutoplayGivesUpWithoutARun) {
     EXPECT_EQ(Play("autoplay 0"), "");
-    ExpectFailure("autoplay 1", "Won 0 of 1 levels in 120 seconds");
+    ExpectFailure("autoplay 1", "Won 0 levels; the next was not won within 120 seconds");
+    ExpectFailure("autoplay all", "Won 0 levels; the next was not won within 120 seconds");
+}
+
+TEST_F(PlaytestTest, RecordAndReplayNeedALevelInPlay) {
+    ExpectFailure("record taps.json", "No level came into play");
+    for (const char* wrong : {"replay taps.json 1", "replay taps.json one 3", "replay taps.json 1 2 3"}) {
+        ExpectFailure(wrong, "Write: replay");
+    }
+    ExpectFailure("replay taps.json none", "No level came into play");
 }
 
 }  // namespace
