@@ -119,15 +119,16 @@ void AddGameStateKeys(Playtest& playtest) {
     AddProfileKey<IFinanceModel>(playtest, "fish", [](auto& finance) { return static_cast<int64_t>(finance.Soft()); });
     AddProfileKey<ICatsModel>(playtest, "cat", [](auto& cats) { return fmt::format("{}", cats.CurrentCat()); });
     AddProfileKey<IRunGameModel>(playtest, "deaths", &IRunGameModel::DeathCount);
+    AddRunKey(playtest, "angle", &RunView::angle);
+    AddRunKey(playtest, "speed", &RunView::speed);
+    AddRunKey(playtest, "airborne", &RunView::airborne);
+
     playtest.AddStateKey("ownedCats", [] { return CatsIn(StoreItemState::Open); });
     playtest.AddStateKey("coveredCats", [] { return CatsIn(StoreItemState::Invisible); });
     playtest.AddStateKey("storeCat", StoreCat);
     playtest.AddStateKey("language", [] { return Localization::CurrentLanguage(); });
     AddKey<ISoundService>(playtest, "sound", [](auto& sound) { return sound.SoundVolume() > 0; });
     AddKey<ISoundService>(playtest, "music", [](auto& sound) { return sound.MusicVolume() > 0; });
-    AddRunKey(playtest, "angle", &RunView::angle);
-    AddRunKey(playtest, "speed", &RunView::speed);
-    AddRunKey(playtest, "airborne", &RunView::airborne);
 }
 
 }  // namespace Purrbit

@@ -129,6 +129,7 @@ TEST_F(PlaytestTest, AdvertCoversTheGameUntilItsButtonIsClicked) {
 TEST_F(PlaytestTest, RunKeysAreNullWithoutARun) {
     Play("expect uiState null\nexpect angle null\nexpect speed null\nexpect airborne null");
     EXPECT_THAT(Play("state"), HasSubstr("\"deaths\":null,\"angle\":null,\"speed\":null,\"airborne\":null,"));
+    Play("expect ownedCats null\nexpect coveredCats null\nexpect storeCat null\nexpect language English");
 }
 
 TEST_F(PlaytestTest, MonkeyClosesWindowsUntilPlayCanStart) {
