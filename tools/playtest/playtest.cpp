@@ -102,6 +102,7 @@ void Playtest::RunFrame() {
     const auto updateStart = FrameMeter::Now();
     if (!_application.Update()) return;
     _meter.AddUpdate(updateStart);
+    for (const auto& watch : _watches) watch();
 
     if (_render) {
         const auto renderStart = FrameMeter::Now();

@@ -32,14 +32,18 @@ constexpr double MonkeySleepSeconds = 3 * 3600;
 /// Autoplay's time for each level, deaths and windows included.
 constexpr double SecondsPerLevel = 120;
 /// A jump lasts two thirds of a second: the cat is highest when the thing to jump arrives.
-constexpr double JumpLeadSeconds = 0.3;
+constexpr float JumpLeadSeconds = 0.3f;
 constexpr double FlightSeconds = 2.0 / 3;
 /// A boost turns the planet 49 degrees more, so that the cat lands past what it would land on, or too near.
 constexpr float LandingDangerBefore = 10;
-constexpr float LandingDangerAfter = 25;
+/// After a landing, the next thing must be this far off in time, so that a jump clears it.
+constexpr float JumpAgainSeconds = 0.3f;
 constexpr float BoostSpeed = 140;
+constexpr float BoostSeconds = 0.35f;
 /// A planet or a time that stands this long waits for a tap: a hint of the tutorial.
 constexpr double StoppedSeconds = 0.5;
+/// Below this, the cat is never high enough for a boost.
+constexpr double EarliestBoostSeconds = 0.12;
 /// Nothing to press and no level in play for this long: the screen wants a tap, as a panel that closes on one.
 constexpr double IdleSeconds = 2;
 constexpr double IdleStepSeconds = 0.1;
@@ -184,69 +188,111 @@ public:
     /// Answers whether to tap now.
     bool WantsTap(const RunView& run, double now) {
         if (!run.airborne) _boosted = false;
-        const float speed = std::abs(run.speed) + (run.isBoost ? BoostSpeed : 0);
+        if (run.isBoost && !_boostSince) _boostSince = now;
+        if (!run.isBoost) _boostSince.reset();
         if (IsStanding(run)) {
-            // A hint stops the planet, or time, until a tap on the ground, or in the air at the height of a boost.
-            if (!_stoppedSince) _stoppedSince = now;
-            return now - *_stoppedSince >= StoppedSeconds && now - _lastTap >= StoppedSeconds;
+            // A hint stops the planet, or time, until a tap on the ground; when that jump leaves it standing, the hint
+            // wants the boost too, as soon as the cat is high enough for one.
+            if (!_stoppedSince) {
+                _stoppedSince = now;
+                _jumpedWhileStanding = false;
+            }
+            if (run.airborne) {
+                return _jumpedWhileStanding && !_boosted && run.isFly && now - _jumpedAt >= EarliestBoostSeconds;
+            }
+            const bool due = now - *_stoppedSince >= StoppedSeconds && now - _lastTap >= StoppedSeconds;
+            if (due) {
+                _jumpedAt = now;
+                _jumpedWhileStanding = true;
+            }
+            return due;
         }
         _stoppedSince.reset();
 
         const std::vector<float>& angles = run.threats;
+        const float speed = std::abs(run.speed);
+        const float boostLeft = _boostSince ? std::max(0.0f, BoostSeconds - static_cast<float>(now - *_boostSince)) : 0;
         if (!run.airborne) {
-            const bool due = std::ranges::any_of(
-                angles, [speed](float ahead) { return ahead > 0 && ahead / speed <= JumpLeadSeconds; });
+            const float lead = Turn(speed, boostLeft, JumpLeadSeconds);
+            const bool due = std::ranges::any_of(angles, [lead](float ahead) { return ahead > 0 && ahead <= lead; });
             if (due) _jumpedAt = now;
             return due;
         }
         if (_boosted || !run.isFly) return false;
-        const double landingIn = std::max(0.0, _jumpedAt + FlightSeconds - now);
-        const bool landsBadly = std::ranges::any_of(angles, [&](float ahead) {
-            const float atLanding = ahead - speed * static_cast<float>(landingIn);
-            return atLanding > -LandingDangerBefore && atLanding < LandingDangerAfter && ahead > 0;
-        });
         // The game refuses a boost below its height, and then the next frame asks again.
-        return landsBadly && now - _jumpedAt >= FlightSeconds / 4;
+        if (now - _jumpedAt < EarliestBoostSeconds) return false;
+        const float landingIn = static_cast<float>(std::max(0.0, _jumpedAt + FlightSeconds - now));
+        // A boost turns the planet for its whole time, on the ground too, so it brings what follows on faster.
+        return LandsBadly(angles, speed, boostLeft, landingIn) && !LandsBadly(angles, speed, BoostSeconds, landingIn);
     }
 
     void Tapped(double now) {
         _lastTap = now;
         const std::optional<RunView> run = ReadRun();
-        if (run && run->airborne && run->isBoost) _boosted = true;
+        if (run && run->airborne && run->isBoost) {
+            _boosted = true;
+            _boostSince = now;
+        }
     }
 
 private:
+    /// Degrees turned in `seconds` at `speed`, with a boost that has `boostLeft` seconds to run.
+    static float Turn(float speed, float boostLeft, float seconds) {
+        return speed * seconds + BoostSpeed * std::min(seconds, boostLeft);
+    }
+
+    /// Whether the cat, landing in `landingIn` seconds, comes down on something, or too soon before the next thing to
+    /// jump it.
+    static bool LandsBadly(const std::vector<float>& angles, float speed, float boostLeft, float landingIn) {
+        const float landing = Turn(speed, boostLeft, landingIn);
+        const float jumpable = Turn(speed, boostLeft, landingIn + JumpAgainSeconds);
+        return std::ranges::any_of(angles, [&](float ahead) {
+            return ahead > 0 && ahead > landing - LandingDangerBefore && ahead < jumpable;
+        });
+    }
+
     double _jumpedAt = -1e9;
     double _lastTap = -1e9;
     std::optional<double> _stoppedSince;
+    std::optional<double> _boostSince;
+    bool _jumpedWhileStanding = false;
     bool _boosted = false;
 };
 
-/// A level is won when the level rises on its planet, or play moves on to another planet.
+/// A level is won when its planet's level rises above the highest that it has reached, or play moves on to another
+/// planet. Falling back to a checkpoint and winning the same levels again wins nothing new.
 class WinCounter {
 public:
     explicit WinCounter(Playtest& playtest) : _playtest(playtest) { Note(); }
 
     int Wins() const { return _wins; }
+    int Deaths() const { return _deaths; }
 
     void Note() {
         const Json planet = _playtest.State("planet");
         const Json level = _playtest.State("level");
+        const Json deaths = _playtest.State("deaths");
         if (planet.is_null() || !level.is_number()) return;
+        if (deaths.is_number() && _lastDeaths && deaths.get<int>() > *_lastDeaths)
+            _deaths += deaths.get<int>() - *_lastDeaths;
+        if (deaths.is_number()) _lastDeaths = deaths.get<int>();
         if (!_planet.is_null() && planet != _planet) {
             ++_wins;
-        } else if (_level.is_number() && level > _level) {
-            _wins += level.get<int>() - _level.get<int>();
+            _highest = level.get<int>();
+        } else if (!_highest || level.get<int>() > *_highest) {
+            if (_highest) _wins += level.get<int>() - *_highest;
+            _highest = level.get<int>();
         }
         _planet = planet;
-        _level = level;
     }
 
 private:
     Playtest& _playtest;
     Json _planet;
-    Json _level;
+    std::optional<int> _highest;
+    std::optional<int> _lastDeaths;
     int _wins = 0;
+    int _deaths = 0;
 };
 
 void Autoplay(Playtest& playtest, const Arguments& arguments) {
