@@ -39,6 +39,7 @@ void AddPlaytestOptions(CLI::App& parser, PlaytestOptions& options) {
     parser.add_option_function<std::string>("--utc", setUtc, "Start the clock at this moment")->type_name("TIME");
     parser.add_flag("--render", options.render, "Draw every frame");
     parser.add_option("--profile", options.profile, "Start from this plain profile JSON")->type_name("FILE");
+    parser.add_flag("--no-mail-client", options.noMailClient, "Refuse mail, as a device without a mail client");
 }
 
 std::string DescribeCommands() {

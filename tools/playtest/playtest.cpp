@@ -32,6 +32,7 @@ Playtest::Playtest(const PlaytestOptions& options, std::ostream& output)
       _application(options.app,
                    {.clock = _clock, .seed = options.seed, .display = Display::Offscreen, .size = options.size}) {
     _application.GetEngine().GetLogger().Tap.Subscribe(this, &Playtest::NoteLogEntry);
+    Engine::Instance<RecordedApps>().hasMailClient = !options.noMailClient;
     Engine::Instance<RecordedApps>().Recorded.Subscribe(
         this, [this](std::string_view kind, std::string_view text) { Print({{kind, text}}); });
 }
@@ -101,6 +102,7 @@ void Playtest::RunFrame() {
     const auto updateStart = FrameMeter::Now();
     if (!_application.Update()) return;
     _meter.AddUpdate(updateStart);
+    for (const auto& watch : _watches) watch();
 
     if (_render) {
         const auto renderStart = FrameMeter::Now();

@@ -23,6 +23,8 @@ struct PlaytestOptions {
     bool render = false;
     /// A plain profile that becomes the local save before the start.
     std::filesystem::path profile;
+    /// Mail is refused, as on a device without a mail client.
+    bool noMailClient = false;
 };
 
 /// The game is not as the script expects, or the script is wrong.
@@ -70,6 +72,9 @@ public:
     /// One line of output.
     void Print(const Json& json);
 
+    /// Runs after each frame's update: for what a state key must see as it happens.
+    void WatchFrames(std::function<void()> watch) { _watches.push_back(std::move(watch)); }
+
 private:
     struct StateKey {
         std::string key;
@@ -87,6 +92,7 @@ private:
     std::vector<StateKey> _stateKeys;
     std::vector<std::function<bool(const LogEntry&)>> _tolerated;
     std::vector<std::string> _errorLines;
+    std::vector<std::function<void()>> _watches;
     Application _application;
 };
 

@@ -24,7 +24,12 @@ CustomizeTooltipMediator::CustomizeTooltipMediator(CustomizeTooltipView& view, c
       _assets(assets),
       _items(items),
       _screens(screens),
-      _windows(windows) {}
+      _windows(windows) {
+    // The settings can change the language while the card shows: its main button follows.
+    _relocalized = Localization::Relocalized().Subscribe([this] {
+        if (!_currentItem.IsEmpty()) UpdateView();
+    });
+}
 
 void CustomizeTooltipMediator::Show() {
     _view.ShowAsync(UIShowFlags::BringToFront).Forget();

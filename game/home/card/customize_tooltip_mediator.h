@@ -6,6 +6,7 @@
 
 #include "framework/db/db_entity_id.h"
 #include "game/shell/purrbit.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/task.h"
 
@@ -60,6 +61,7 @@ private:
     IScreenManager& _screens;
     const HomeWindows& _windows;
     DbEntityId _currentItem;
+    Connection _relocalized;
 };
 
 }  // namespace Purrbit

@@ -50,8 +50,9 @@ void CustomizeMenuMediator::SetGroup(const DbEntityId& groupId) {
                 _view.ItemTemplate(), &_view.ContainerTransform(), Vector3(0), PoolParams::None);
             _buttons.push_back({.view = &spawned, .itemId = listed[j]->id});
         }
-        // A reused button keeps the handler of its last item until this one replaces it.
+        // A reused button keeps the handler, and the name, of its last item until this one replaces them.
         _buttons[j].view->OnClick = [this, id = listed[j]->id] { OnSelect(id); };
+        _buttons[j].view->Object().SetName(listed[j]->id.ToString());
     }
     if (listed.empty()) return;
 

@@ -44,7 +44,9 @@ void HomeItemsController::InitItems() {
 }
 
 void HomeItemsController::Dispose() {
-    _profile.Save();
+    // A game closed while start-up still waits for the save (a slow cloud copy) must not write the empty models over
+    // the save that the profile holds but has not handed out yet.
+    if (_model.IsLoaded()) _profile.Save();
 }
 
 ItemObject* HomeItemsController::FindObject(const DbEntityId& itemId) const {

@@ -1,5 +1,5 @@
 // Lays the room out: for each item group, shows the active item's object at its level, and switches a group to another
-// item. Disposing it, with the home scene's container, saves the profile.
+// item. Disposing it, with the home scene's container, saves the profile, once the profile has been loaded.
 #pragma once
 
 #include <vector>

@@ -65,6 +65,7 @@ void HomeModel::Load(std::shared_ptr<HomeStorage> storage) {
     if (_storage->itemsList) std::erase(*_storage->itemsList, nullptr);
     if (_storage->activeItemsList) std::erase(*_storage->activeItemsList, nullptr);
     InitDefaults();
+    _loaded = true;
 }
 
 ItemStorage& HomeModel::GetOrAddItem(const DbEntityId& id) {

@@ -31,6 +31,9 @@ public:
     /// Makes the item its group's active one at `level`, which the caller has clamped. An item without a record only
     /// logs an error.
     virtual void SetOrAddActiveItem(const DbEntityId& id, int level) = 0;
+
+    /// True once the profile has handed the model its segment. Before that, what the model holds is no one's room.
+    virtual bool IsLoaded() const = 0;
 };
 
 class HomeModel final : public PlayerProfileModel<HomeStorage>, public IHomeModel {
@@ -49,6 +52,7 @@ public:
     }
     DbEntityId GetActiveItemId(const DbEntityId& groupId) const override;
     void SetOrAddActiveItem(const DbEntityId& id, int level) override;
+    bool IsLoaded() const override { return _loaded; }
 
     /// Checks the held segment against the tables, as a load does.
     void InitDefaults();
@@ -64,6 +68,7 @@ private:
     const IGameConfigs& _configs;
     /// Never null.
     std::shared_ptr<HomeStorage> _storage = std::make_shared<HomeStorage>();
+    bool _loaded = false;
 };
 
 }  // namespace Purrbit

@@ -67,10 +67,14 @@ void CatJumpAndDeath::SetToSrartPositionMenu() {
 }
 
 void CatJumpAndDeath::Jump() {
+    // A death has hidden the cat, and may have left it anywhere.
+    SetToSrartPosition();
     JumpHome(EndAnimation);
 }
 
 void CatJumpAndDeath::JumpToMenuPlanet() {
+    // A move onto a closed planet has switched the cat off.
+    SetToSrartPositionMenu();
     JumpHome(EndJumpAnimation);
 }
 

@@ -22,6 +22,10 @@ constexpr float FullTurnSeconds = 1.5f;
 
 }  // namespace
 
+CheckPointController::CheckPointController(References references) : _scene(references) {
+    Hide();
+}
+
 float CheckPointController::Direction() const {
     if (!_gameControl) return 1;
     _gameControl->SetSpeed();

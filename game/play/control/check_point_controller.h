@@ -25,7 +25,8 @@ public:
     /// The full animation has ended, and the menu has not opened meanwhile.
     Event<> AnimEnd;
 
-    explicit CheckPointController(References references) : _scene(references) {}
+    /// Hidden at rest, until a death or a slide shows it.
+    explicit CheckPointController(References references);
     void Inject(GameControl& gameControl) { _gameControl = &gameControl; }
 
     /// Stands the flag beside the cat.

@@ -2,6 +2,7 @@
 
 #include "framework/core/enums/enums.h"
 #include "game/play/definitions/table_reading.h"
+#include "game/play/objects/enemy_info_helper.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/assets/sprites.h"
 #include "platform/runtime/log.h"
@@ -16,17 +17,29 @@ Template OptionalTemplate(const ContentNode& row, std::string_view key) {
     return name ? name->As(Templates::Get) : Template();
 }
 
+/// The card's trigger is one for the row's kind, or the card never shows.
+Template ReadTrigger(const ContentNode& row, EnemysNames kind) {
+    const Template trigger = OptionalTemplate(row, "trigger");
+    if (!trigger) return trigger;
+    const auto* helper = trigger.Prototype().GetComponentInChildren<EnemyInfoHelper>(Search::IncludeInactive);
+    if (!helper || helper->EnemyName() != kind) {
+        row["trigger"].Fail(fmt::format("is no card trigger for {}", Enums::ToString(kind)));
+    }
+    return trigger;
+}
+
 EnemyInfoDefinition ReadCard(const ContentNode& row) {
+    const EnemysNames kind = row["kind"].Enum<EnemysNames>();
     return {
         .isGroundEnemy = row.Bool("onGround", true),
         .isEnemy = row.Bool("harmful", true),
         .jumpOn = row.Bool("jumpOn", false),
         .jumpFrom = row.Bool("jumpFrom", false),
-        .name = row["kind"].Enum<EnemysNames>(),
+        .name = kind,
         .enemyAngle = row.Float("angle", 0),
         .saveZone = row.Float("safeZone", 0),
         .enemyTemplate = OptionalTemplate(row, "object"),
-        .enemyInfo = OptionalTemplate(row, "trigger"),
+        .enemyInfo = ReadTrigger(row, kind),
         .enemyInfoImage = row["picture"].As(Sprites::Get),
         .nameKey = Term(row["title"]),
         .infoKey = Term(row["text"]),

@@ -1,7 +1,9 @@
 #include "game/play/definitions/planet_definitions.h"
 
+#include "game/play/definitions/enemy_info_definitions.h"
 #include "game/play/definitions/level_file.h"
 #include "game/play/definitions/table_reading.h"
+#include "game/play/tutorial/tutorial_levels.h"
 #include "platform/animation/rig.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/assets/sprites.h"
@@ -35,16 +37,16 @@ ParalaxPlanetDefinition ReadBackground(const ContentNode& node) {
 }
 
 /// A planet that names no file has no levels.
-LevelFile ReadLevels(const ContentNode& planet, const std::filesystem::path& folder) {
+LevelFile ReadLevels(const ContentNode& planet, const std::filesystem::path& folder, const LevelRules& rules) {
     const auto name = planet.Find("levels");
     if (!name) return {};
     const std::filesystem::path file = folder / (name->Text() + ".json");
     if (!std::filesystem::exists(file)) name->Fail("there is no file " + file.string());
-    return LevelFile::Load(file);
+    return LevelFile::Load(file, rules);
 }
 
-PlanetDefinition ReadPlanet(const ContentNode& row, const std::filesystem::path& levelFolder) {
-    LevelFile levels = ReadLevels(row, levelFolder);
+PlanetDefinition ReadPlanet(const ContentNode& row, const std::filesystem::path& levelFolder, const LevelRules& rules) {
+    LevelFile levels = ReadLevels(row, levelFolder, rules);
     return {
         .id = Id(row["id"]),
         .seasonName = row.Text("name", ""),
@@ -75,6 +77,15 @@ void NumberLevels(std::vector<PlanetDefinition>& planets) {
     }
 }
 
+/// The card triggers that the levels place need rows in the card table beside the planet table, when there is one.
+std::function<bool(EnemysNames)> CardsBeside(const std::filesystem::path& planetTable) {
+    const std::filesystem::path cardTable = planetTable.parent_path() / "enemy_cards.json";
+    if (!std::filesystem::exists(cardTable)) return {};
+    return [cards = EnemyInfoDefinitions::Load(cardTable)](EnemysNames kind) {
+        return cards.GetEnemyInfo(kind) != nullptr;
+    };
+}
+
 }  // namespace
 
 PlanetDefinitions PlanetDefinitions::Load() {
@@ -83,10 +94,16 @@ PlanetDefinitions PlanetDefinitions::Load() {
 
 PlanetDefinitions PlanetDefinitions::Load(const std::filesystem::path& file) {
     const std::filesystem::path levelFolder = file.parent_path().parent_path() / "levels";
-    return ReadContent(file, [&levelFolder](const ContentNode& root) {
+    const std::function<bool(EnemysNames)> hasCard = CardsBeside(file);
+    return ReadContent(file, [&](const ContentNode& root) {
         const ContentNode rows = root["planets"];
         RequireUnique(rows, "id");
-        auto planets = FilledList(rows, [&](const ContentNode& row) { return ReadPlanet(row, levelFolder); });
+        bool first = true;
+        auto planets = FilledList(rows, [&](const ContentNode& row) {
+            const LevelRules rules{.tutorialLevels = std::exchange(first, false) ? TutorialLevels::LastLevel : 0,
+                                   .hasCard = hasCard};
+            return ReadPlanet(row, levelFolder, rules);
+        });
         NumberLevels(planets);
         return PlanetDefinitions(std::move(planets));
     });

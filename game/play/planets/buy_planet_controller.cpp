@@ -9,8 +9,8 @@
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/planets/planet_change_control.h"
 #include "game/play/scenery/black_white_effect.h"
+#include "game/screens/bank/bank_screen.h"
 #include "game/screens/main/main_screen.h"
-#include "platform/runtime/log.h"
 
 namespace Purrbit {
 
@@ -47,8 +47,8 @@ void BuyPlanetController::TryBuyPlanet() {
     if (planet.LevelCount() == 0) return;
 
     if (!_financeProcessor.IsEnough(SoftCurrencyPrice(planet.fishOpenCoast))) {
-        // The bank window is not in the game yet; until it is, a purchase that is short of fish only says so.
-        Log::Warning("[BuyPlanetController] Not enough fish for planet {}", planet.id);
+        // The tablet stays up, to be pressed again once the player has the fish.
+        _screenManager.ShowAsync<BankScreen>().Forget();
         return;
     }
     BuyAsync(planet.id, planet.fishOpenCoast).Forget();
@@ -74,6 +74,8 @@ Task<> BuyPlanetController::BuyAsync(DbEntityId planetId, int price) {
 void BuyPlanetController::EndCatJump() {
     // The player may have moved on to a closed planet during the jump.
     if (!_runGameModel.IsPlanetOpened(_runGameModel.CurrentPlanetIndex())) return;
+    // The main screen is off the stack during a checkpoint's pause.
+    if (!_screenManager.IsInStack<MainScreen>()) return;
     if (MainScreen* mainScreen = _screenManager.GetFromStack<MainScreen>()) mainScreen->SetActiveStartButton(true);
 }
 

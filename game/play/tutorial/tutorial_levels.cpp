@@ -1,5 +1,7 @@
 #include "game/play/tutorial/tutorial_levels.h"
 
+#include <algorithm>
+
 #include "framework/core/enums/enums.h"
 #include "game/play/objects/tutorial_part_component.h"
 
@@ -31,38 +33,52 @@ std::vector<TutorialPartTypes> TriggersOf(const EnemyDefinition& object) {
 
 }  // namespace
 
+std::vector<Fault> TriggerFaults(const LevelDefinition& level) {
+    std::vector<Fault> faults;
+    bool armed = false;
+    for (size_t i = 0; i < level.enemys.size(); ++i) {
+        const EnemyDefinition& object = level.enemys[i];
+        for (const TutorialPartTypes type : TriggersOf(object)) {
+            const std::string trigger =
+                fmt::format("the {} trigger at {} degrees", Enums::ToString(type), object.absoluteAngle);
+            if (type == SawText || type == TwoTapPause) {
+                faults.push_back({i, fmt::format("{} is not a trigger that the game takes", trigger)});
+                continue;
+            }
+            armed = armed || Arms(type);
+            if (Stops(type) && !armed) {
+                faults.push_back(
+                    {i, fmt::format("{} stops the planet, and no trigger before it arms the tap that starts it again",
+                                    trigger)});
+            }
+        }
+    }
+    return faults;
+}
+
+bool TeachesTheJump(const LevelDefinition& level) {
+    return std::ranges::any_of(level.enemys, [](const EnemyDefinition& object) {
+        const std::vector<TutorialPartTypes> types = TriggersOf(object);
+        return std::ranges::find(types, OneTapSeqWithText) != types.end();
+    });
+}
+
 std::vector<std::string> Problems(const PlanetLevelsDefinition& firstPlanet) {
     std::vector<std::string> problems;
     const std::vector<LevelDefinition>& levels = firstPlanet.levels;
-    bool firstLevelTeachesTheJump = false;
     for (size_t i = 0; i < levels.size() && i < LastLevel; ++i) {
         const int number = static_cast<int>(i) + 1;
         if (levels[i].speedMain != Speed) {
             problems.push_back(
                 fmt::format("Level {}: runs at {} degrees a second, not {}", number, levels[i].speedMain, Speed));
         }
-
-        bool armed = false;
-        for (const EnemyDefinition& object : levels[i].enemys) {
-            for (const TutorialPartTypes type : TriggersOf(object)) {
-                const std::string trigger =
-                    fmt::format("the {} trigger at {} degrees", Enums::ToString(type), object.absoluteAngle);
-                if (type == SawText || type == TwoTapPause) {
-                    problems.push_back(
-                        fmt::format("Level {}: {} is not a trigger that the game takes", number, trigger));
-                    continue;
-                }
-                armed = armed || Arms(type);
-                if (Stops(type) && !armed) {
-                    problems.push_back(fmt::format(
-                        "Level {}: {} stops the planet, and no trigger before it arms the tap that starts it again",
-                        number, trigger));
-                }
-                if (number == 1 && type == OneTapSeqWithText) firstLevelTeachesTheJump = true;
-            }
+        for (const Fault& fault : TriggerFaults(levels[i])) {
+            problems.push_back(fmt::format("Level {}: {}", number, fault.problem));
         }
     }
-    if (!firstLevelTeachesTheJump) problems.push_back("Level 1: has no OneTapSeqWithText trigger to teach the jump");
+    if (levels.empty() || !TeachesTheJump(levels.front())) {
+        problems.push_back("Level 1: has no OneTapSeqWithText trigger to teach the jump");
+    }
     return problems;
 }
 

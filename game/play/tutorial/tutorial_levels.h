@@ -15,6 +15,18 @@ inline constexpr int LastLevel = 9;
 /// The planet resumes at this speed after a hint, so the tutorial's levels run at it too.
 inline constexpr float Speed = 60;
 
+/// A trigger of a level that breaks a rule: its place in the level's list of objects, and what is wrong.
+struct Fault {
+    size_t object = 0;
+    std::string problem;
+};
+
+/// The rules for the triggers of any level: those that stop the planet come after one that arms a tap, and hints that
+/// are no triggers are not placed.
+std::vector<Fault> TriggerFaults(const LevelDefinition& level);
+/// Level 1 has a OneTapSeqWithText.
+bool TeachesTheJump(const LevelDefinition& level);
+
 /// One line for each rule that the levels break, naming the level and the trigger; none when they keep them all.
 std::vector<std::string> Problems(const PlanetLevelsDefinition& firstPlanet);
 

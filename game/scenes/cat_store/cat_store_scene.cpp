@@ -23,6 +23,7 @@ constexpr Vector2 InfoSize{960, 620};
 /// The cage and what is in it, at a figure's scale of 1.
 constexpr float FigureScale = 0.8f;
 constexpr Vector2 SlotSize{400, 480};
+constexpr float ArrowX = 285;
 constexpr float CatScale = 1.1f;
 constexpr float CatFeetY = -150;
 
@@ -149,8 +150,9 @@ CatStoreView& BuildCatStoreView(SceneObject& parent) {
         root.AddComponent<SpriteImage>(Sprites::Get("ui_dot"), Color::White());
     });
 
-    Button& left = AddRoundButton(canvas, "btLeft", "icon_left", {-420, CarouselY});
-    Button& right = AddRoundButton(canvas, "btRight", "icon_right", {420, CarouselY});
+    // Between the cat in the middle and its neighbours, so that on a wide screen they cover neither.
+    Button& left = AddRoundButton(canvas, "btLeft", "icon_left", {-ArrowX, CarouselY});
+    Button& right = AddRoundButton(canvas, "btRight", "icon_right", {ArrowX, CarouselY});
     Button& close = AddRoundButton(canvas, "btClose", "icon_close", {100, -270, Anchors::TopLeft}, Face::Red);
     FishCounter fish = AddFishCounter(canvas, "btOpenBank");
     RectTransform::Of(fish.button.Object()).SetAnchoredPosition({-190, -270});

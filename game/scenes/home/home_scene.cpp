@@ -19,7 +19,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scope.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/graphics/localized_text.h"
 #include "platform/ui/layout/layout_group.h"
+#include "platform/ui/layout/text_fitter.h"
 
 namespace Purrbit {
 
@@ -37,11 +39,13 @@ struct Placement {
     Vector2 at;
 };
 
+/// The narrowest room that a phone shows, at 19.5:9, reaches about 500 units either side of the middle: all stand
+/// inside it.
 constexpr Placement Placements[] = {
     {"bed_basket", {30, -420}},   {"bed_doughnut", {30, -420}},   {"bed_rocket", {30, -420}},
-    {"bowl_plain", {330, -650}},  {"bowl_fountain", {330, -650}}, {"bowl_feast", {330, -650}},
-    {"tower_post", {-360, -330}}, {"tower_cactus", {-360, -330}}, {"tower_castle", {-360, -330}},
-    {"wall_clock", {-400, 520}},  {"wall_painting", {-400, 520}}, {"wall_mobile", {-400, 560}},
+    {"bowl_plain", {300, -650}},  {"bowl_fountain", {300, -650}}, {"bowl_feast", {300, -650}},
+    {"tower_post", {-330, -330}}, {"tower_cactus", {-330, -330}}, {"tower_castle", {-330, -330}},
+    {"wall_clock", {-365, 520}},  {"wall_painting", {-365, 520}}, {"wall_mobile", {-365, 560}},
 };
 
 ItemObject& AddItem(SceneObject& room, const Placement& placement, int order) {
@@ -95,19 +99,21 @@ void BuildListItem(SceneObject& root) {
 }
 
 CustomizeTooltipView& BuildCard(SceneObject& canvas) {
+    constexpr Vector2 PanelSize{780, 340};
     SceneObject& layer = Kit::AddLayer(canvas, "Card");
-    // Clear of the top panel's buttons and of a clock on the wall at the left.
-    SceneObject& panel = Kit::AddGroup(layer, "Panel", {110, -340, Anchors::Top}, {780, 300});
-    Kit::AddPicture(panel, "ui_panel", {}, {780, 300});
+    // Clear of the top panel's buttons, and held to the right so that wider screens keep it off the clock on the wall.
+    SceneObject& panel = Kit::AddGroup(layer, "Panel", {-430, -360, Anchors::TopRight}, PanelSize);
+    Kit::AddPicture(panel, "ui_panel", {}, PanelSize);
     SpriteImage& icon = Kit::AddPicture(panel, "ui_dot", {140, 0, Anchors::Left}, {210, 210});
     SpriteImage& check = Kit::AddPicture(panel, "ui_badge_check", {60, -60, Anchors::TopLeft}, 1);
-    Label& title = Kit::AddText(panel, "Title", {.at = {130, 70}, .box = {460, 80}, .size = 46});
-    SceneObject& price = Kit::AddGroup(panel, "Price", {130, 0}, {220, 64});
+    // Title, price and button stacked in the panel's right part, the button well inside its lower lip.
+    Label& title = Kit::AddText(panel, "Title", {.at = {130, 100}, .box = {460, 80}, .size = 46});
+    SceneObject& price = Kit::AddGroup(panel, "Price", {130, 28}, {220, 64});
     Kit::AddPicture(price, "ui_pill", {}, {220, 64});
     Kit::AddPicture(price, "icon_fish", {-70, 2}, 0.55f);
     Label& amount = Kit::AddText(price, "Amount", {.at = {22, 2}, .box = {130, 48}, .size = 40});
     Kit::WideButton main =
-        Kit::AddWideButton(panel, "btBuy", {.at = {130, -80}, .size = {420, 120}, .face = Kit::Face::White});
+        Kit::AddWideButton(panel, "btBuy", {.at = {130, -82}, .size = {420, 120}, .face = Kit::Face::White});
     return layer.AddComponent<CustomizeTooltipView>({.price = price,
                                                      .checkMark = check.Object(),
                                                      .imMain = icon,
@@ -119,6 +125,27 @@ CustomizeTooltipView& BuildCard(SceneObject& canvas) {
                                                      .buyColor = Palette::Green,
                                                      .useColor = Palette::Blue,
                                                      .usedColor = Palette::Grey});
+}
+
+/// The play button, with its icon and caption centred together on it, however long the caption is in the language.
+Button& AddPlayButton(SceneObject& parent, Kit::Place place) {
+    constexpr Vector2 Size{520, 140};
+    constexpr float Inset = 40;
+    constexpr float IconWidth = 80;
+    constexpr float Gap = 16;
+    // The face's lower lip: what stands on it is lifted by that much.
+    constexpr float Lift = 7;
+    const Kit::WideButton play = Kit::AddWideButton(parent, "btPlay", {.at = place, .size = Size});
+
+    SceneObject& row = Kit::AddGroup(play.face.Object(), "Content", {0, Lift}, {Size.x - 2 * Inset, Size.y - 50});
+    row.AddComponent<LayoutGroup>(LayoutOptions{.columns = LayoutOptions::Row, .spacing = {Gap, 0}});
+    Kit::AddPicture(row, "icon_play", {}, 0.7f);
+    // The button's own caption joins the row after the icon, and is as wide as its text.
+    SceneObject& caption = play.caption.Object();
+    caption.SetParent(&row, Keep::LocalPlacement);
+    caption.AddComponent<LocalizedText>("Window/Home/BtPlay");
+    caption.AddComponent<TextFitter>(Axis::Horizontal, Size.x - 2 * Inset - IconWidth - Gap);
+    return play.button;
 }
 
 }  // namespace
@@ -149,10 +176,9 @@ HomeViews BuildHomeViews(SceneObject& interfaceRoot) {
 
     SceneObject& menu = Kit::AddLayer(canvas, "MainMenu");
     // Below the room's furniture, so that none of it hides behind a button.
-    Kit::WideButton play = Kit::AddWideButton(
-        menu, "btPlay", {.term = "Window/Home/BtPlay", .icon = "icon_play", .at = {90, 150, Anchors::Bottom}});
+    Button& play = AddPlayButton(menu, {90, 150, Anchors::Bottom});
     Button& customize = Kit::AddSquareButton(menu, "btCustomize", "icon_brush", {150, 150, Anchors::BottomLeft});
-    auto& mainMenu = menu.AddComponent<MainMenuView>({.btPlay = play.button, .btCustomize = customize});
+    auto& mainMenu = menu.AddComponent<MainMenuView>({.btPlay = play, .btCustomize = customize});
 
     SceneObject& panel = Kit::AddLayer(canvas, "TopPanel");
     Button& settings = Kit::AddSquareButton(panel, "btSettings", "icon_settings", {110, -100, Anchors::TopLeft});

@@ -33,7 +33,8 @@ std::pair<Label*, SpriteImage*> AddPrice(SceneObject& button, float width) {
     row.AddComponent<LayoutGroup>(LayoutOptions{.columns = LayoutOptions::Row, .spacing = {8, 0}});
     SpriteImage& fish = Kit::AddPicture(row, "icon_fish", {}, 0.6f);
     Label& price = Kit::AddText(row, "txtPrice", {.box = {width - 80, 70}, .size = 46, .ink = Kit::Ink::Outlined});
-    price.Object().AddComponent<TextFitter>(Axis::Horizontal, width - 80);
+    // A free offer's word stands alone on the button, and may take the fish's room too.
+    price.Object().AddComponent<TextFitter>(Axis::Horizontal, width - 40);
     return {&price, &fish};
 }
 

@@ -44,7 +44,8 @@ NotesWindow BuildNotesWindow(SceneObject& parent) {
     auto& scale = picture.AddComponent<PictureScaleComponent>(
         PictureScaleComponent::References{.buttonRect = RectTransform::Of(picture)});
 
-    Label& text = Kit::AddText(note, "txtStage", {.at = {30, -380}, .box = {700, 400}, .size = 40});
+    // Between the page's margin and its right edge.
+    Label& text = Kit::AddText(note, "txtStage", {.at = {40, -380}, .box = {640, 400}, .size = 40});
     auto& history = note.AddComponent<HistoryView>({.onePart = Sprites::Get("story_one"),
                                                     .twoPart = Sprites::Get("story_two"),
                                                     .fullPart = Sprites::Get("story_full"),

@@ -5,6 +5,7 @@
 #include "framework/client/finance/rewards/rewards.h"
 #include "game/play/control/game_control.h"
 #include "game/play/revival/respawn_cost_returner.h"
+#include "game/screens/bank/bank_screen.h"
 #include "game/screens/countdown/countdown_timer_widget.h"
 #include "game/screens/countdown/countdown_view.h"
 #include "game/services/adverts/advertisement_manager_extensions.h"
@@ -58,11 +59,27 @@ void CountdownScreen::SetSuspended(bool suspended) {
     Time::SetScale(suspended ? 0.0f : 1.0f);
 }
 
+template <class T>
+Task<> CountdownScreen::ShowAndWaitAsync() {
+    SetSuspended(true);
+    // Time runs again however the window ends, also when it cannot show.
+    try {
+        co_await Screens().ShowAndWaitAsync<T>();
+    } catch (...) {
+        SetSuspended(false);
+        throw;
+    }
+    SetSuspended(false);
+}
+
 void CountdownScreen::PayFish() {
     if (!IsCounting()) return;
     const SoftCurrencyPrice price(_fishCostValue);
-    // Short of fish, the player is to be offered the bank here; until the bank window is built, nothing happens.
-    if (!_finance.IsEnough(price)) return;
+    // Short of fish, the bank opens over the countdown, which waits for it and can then be pressed again.
+    if (!_finance.IsEnough(price)) {
+        ShowAndWaitAsync<BankScreen>().Forget();
+        return;
+    }
     _finance.ProcessAsync(price).Forget();
     _gameControl.RevivalBuyFish();
     GoBack();

@@ -45,6 +45,8 @@ Task<> MainScreen::OpenCatStoreAsync() {
         ResumeRun();
         throw;
     }
+    // A store that the manager cannot find is only logged.
+    if (!Screens().IsInStack<CatsStoreScreen>()) ResumeRun();
 }
 
 void MainScreen::ResumeRun() {

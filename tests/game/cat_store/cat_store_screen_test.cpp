@@ -88,8 +88,8 @@ TEST_F(StoreTest, EachCatShowsTheButtonsOfItsStateAndPrice) {
     };
     const std::vector<Case> cases{
         {"Marcus", {"btChoice"}, " ", "", ""},
-        {"Pearl", {"btFishBy", "btWatchAds"}, "Let this cat out of its cage!", "150", "0/3"},
-        {"Baron", {"btFishBy"}, "Let this cat out of its cage!", "450", ""},
+        {"Pearl", {"btFishBy", "btWatchAds"}, "Let this cat out of its cage!", "250", "0/3"},
+        {"Baron", {"btFishBy"}, "Let this cat out of its cage!", "650", ""},
         {"Patch", {"btWatchAdsCloth"}, "Someone hides under the cover. Peek?", "", ""},
         {"Fang", {"btWatchAdsCloth"}, "Someone hides under the cover. Peek?", "", ""},
     };
@@ -193,7 +193,7 @@ TEST_F(StoreTest, ACatBoughtForFishOpensRunsAndIsSavedAndAnOwnedOneIsNotPaidForA
     ASSERT_EQ(View().MiddleItem().Slot().Object().Name(), "Pearl");
     const int saves = SaveCount();
     Click(View().Scene().btFishBy);
-    EXPECT_EQ(Fish().Soft(), 350);
+    EXPECT_EQ(Fish().Soft(), 250);
     EXPECT_EQ(Cats().GetCat(DbEntityId("Pearl")).state, StoreItemState::Open);
     EXPECT_EQ(Cats().CurrentCat(), DbEntityId("Pearl"));
     EXPECT_EQ(SaveCount(), saves + 1);
@@ -201,7 +201,7 @@ TEST_F(StoreTest, ACatBoughtForFishOpensRunsAndIsSavedAndAnOwnedOneIsNotPaidForA
     EXPECT_EQ(run.openSounds, 1);
     EXPECT_THAT(ShownButtons(), ElementsAre("btChoice"));
     EXPECT_EQ(Shown(Panel().texts.txtStatus), " ");
-    EXPECT_EQ(Shown(View().Scene().txtFishValue), "350");
+    EXPECT_EQ(Shown(View().Scene().txtFishValue), "250");
 
     // The cage opens, and until it has the arrows wait.
     EXPECT_TRUE(Store().IsMoving());
@@ -212,7 +212,7 @@ TEST_F(StoreTest, ACatBoughtForFishOpensRunsAndIsSavedAndAnOwnedOneIsNotPaidForA
     EXPECT_FALSE(View().MiddleItem().IsCaged());
 
     Store().BuyChar();
-    EXPECT_EQ(Fish().Soft(), 350);
+    EXPECT_EQ(Fish().Soft(), 250);
 
     Click(View().Scene().btClose);
     RunFrames();
@@ -221,7 +221,7 @@ TEST_F(StoreTest, ACatBoughtForFishOpensRunsAndIsSavedAndAnOwnedOneIsNotPaidForA
     Wire();
     EXPECT_EQ(Cats().CurrentCat(), DbEntityId("Pearl"));
     EXPECT_EQ(Cats().GetCat(DbEntityId("Pearl")).state, StoreItemState::Open);
-    EXPECT_EQ(Fish().Soft(), 350);
+    EXPECT_EQ(Fish().Soft(), 250);
 }
 
 TEST_F(StoreTest, FishTooShortOpensTheBankAndBuysNothing) {

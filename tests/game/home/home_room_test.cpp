@@ -30,6 +30,7 @@
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
 #include "platform/runtime/tasks.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_manager.h"
@@ -183,6 +184,15 @@ protected:
         Start();
     }
 
+    /// As if the game were closed from where it stands, with no pause to save it first, and started again.
+    void QuitAndStartAgain() {
+        Engine::Current().Quit();
+        StopEngine();
+        StartEngine();
+        AttachWindow();
+        Start();
+    }
+
     void EnterRoom() { Await(Project().Resolve<IGameStateController>().SwitchToHomeStateAsync({})); }
 
     static Container& Project() { return Scope::Project(); }
@@ -318,6 +328,11 @@ TEST_F(HomeRoomTest, CustomisationOpensOnTheFirstGroupAndClosesBackToTheMainMenu
     EXPECT_EQ(Card(), "Doughnut Cushion/Buy");
     Shot();
 
+    // The settings can change the language over the card; its button follows.
+    Localization::SetCurrentLanguage("Russian");
+    EXPECT_EQ(Card(), "Doughnut Cushion/Купить");
+    Localization::SetCurrentLanguage("English");
+
     Press("UI/Home/btBack");
     EXPECT_FALSE(Find("UI/Home/Card").IsActiveSelf());
     EXPECT_FALSE(Find("UI/Home/ItemList").IsActiveSelf());
@@ -349,6 +364,25 @@ TEST_F(HomeRoomTest, ItemIsBoughtPlacedAndFoundAgainAfterARestart) {
     EnterRoom();
     EXPECT_THAT(Shown(), UnorderedElementsAre("bed_doughnut", "bowl_plain", "tower_post", "wall_clock"));
     EXPECT_EQ(Fish().Soft(), 850);
+}
+
+TEST_F(HomeRoomTest, ClosingTheGameInTheRoomKeepsWhatWasBoughtAndPlaced) {
+    EnterRoom();
+    Fish().SetSoft(1000);
+    Press("UI/Home/MainMenu/btCustomize");
+    Press("UI/Home/TabBar/[wall]");
+    Press("UI/Home/Card/Panel/btBuy");
+    Press("UI/Home/Card/Panel/btBuy");
+    Press("UI/Home/TabBar/[tower]");
+    Press("UI/Home/Card/Panel/btBuy");
+    EXPECT_THAT(Shown(), UnorderedElementsAre("bed_basket", "bowl_plain", "tower_post", "wall_painting"));
+
+    // The room's scope goes first, and saves while the profile service still stands.
+    QuitAndStartAgain();
+    EnterRoom();
+    EXPECT_THAT(Shown(), UnorderedElementsAre("bed_basket", "bowl_plain", "tower_post", "wall_painting"));
+    EXPECT_EQ(Model().GetMaxLevel(DbEntityId("tower_cactus")), 1);
+    EXPECT_EQ(Fish().Soft(), 700);
 }
 
 TEST_F(HomeRoomTest, ItemBeyondTheFishOpensTheBankAndIsBoughtOnlyIfTheFishThenReach) {
@@ -423,7 +457,17 @@ TEST_P(HomeRoomLookTest, Room) {
     Localization::SetCurrentLanguage(GetParam().language);
     EnterRoom();
     Fish().SetSoft(500);
+    RunFrames();
     Shot();
+
+    // The play button's icon and caption stand together in its middle, however long the caption is.
+    const Rect face = RectTransform::Of(Find("UI/Home/MainMenu/btPlay")).WorldBounds();
+    const Rect icon = RectTransform::Of(Find("UI/Home/MainMenu/btPlay/Content/icon_play")).WorldBounds();
+    SceneObject& caption = Find("UI/Home/MainMenu/btPlay/Content/Caption");
+    const Rect captionBox = RectTransform::Of(caption).WorldBounds();
+    const float toWorld = captionBox.Width() / RectTransform::Of(caption).Size().x;
+    const float textEnd = captionBox.Center().x + caption.GetComponent<Label>()->PreferredSize(1e4f).x * toWorld / 2;
+    EXPECT_NEAR(icon.min.x - face.min.x, face.max.x - textEnd, face.Width() / 50);
 }
 
 TEST_P(HomeRoomLookTest, Customisation) {

@@ -47,10 +47,15 @@ protected:
     /// The tables of the next wiring.
     void SetTables(HomeTables tables) { _tables = std::move(tables); }
 
-    /// Wires anew, and loads what the local save holds, or a new profile.
-    void ReloadHome() {
+    /// Wires anew, as at a start, with nothing loaded yet.
+    void RewireHome() {
         Wire();
         WireHome();
+    }
+
+    /// Wires anew, and loads what the local save holds, or a new profile.
+    void ReloadHome() {
+        RewireHome();
         Profile().ReadLocalFile();
         Profile().Load();
     }

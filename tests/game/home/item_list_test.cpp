@@ -70,6 +70,8 @@ TEST_F(ItemListTest, ButtonsAreRecycledBetweenGroupsAndAnswerForTheirNewItems) {
     list->SetGroup(DbEntityId("small"));
     EXPECT_THAT(Ids(), ElementsAre("small0", "small1"));
     EXPECT_EQ(list->Buttons()[0].view, first);
+    // Named after the item it now shows, so that a player's script can find it.
+    EXPECT_EQ(first->Object().Name(), "small0");
     EXPECT_EQ(views.itemList.ContainerTransform().ChildCount(), 5);
 
     list->SetGroup(DbEntityId("big"));

@@ -97,6 +97,25 @@ TEST_F(RoomItemsTest, DisposingSavesTheChoicesOnce) {
     EXPECT_THAT(Pairs(), ElementsAre("bed=rocket:1", "bowl=plain:1"));
 }
 
+TEST_F(RoomItemsTest, ClosingBeforeTheProfileHasLoadedLeavesTheSaveAlone) {
+    Fish().SetSoft(77);
+    Model().UpgradeOrAddItem(DbEntityId("rocket"), 1);
+    controller->SetActiveItem(DbEntityId("rocket"), 1);
+    controller->Dispose();
+
+    // The next start has read the save and waits, say for a cloud copy, when the game is closed.
+    controller.reset();
+    RewireHome();
+    Profile().ReadLocalFile();
+    const int before = SaveCount();
+    HomeItemsController(objects, Model(), Configs(), Profile()).Dispose();
+    EXPECT_EQ(SaveCount(), before);
+
+    ReloadHome();
+    EXPECT_THAT(Pairs(), ElementsAre("bed=rocket:1", "bowl=plain:1"));
+    EXPECT_EQ(Fish().Soft(), 77);
+}
+
 using CameraScalerTest = EngineTest;
 
 TEST_F(CameraScalerTest, EachShapeOfScreenShowsItsHeight) {

@@ -102,7 +102,12 @@ TEST_F(CatJumpAndDeathTest, JumpsBackFromTheStartPointOntoTheBody) {
     animations.SetToSrartPosition();
     EXPECT_THAT(picture.Position(), IsAt(-2, 7));
     EXPECT_TRUE(renderer.IsEnabled());
+    // A jump places and shows the cat itself, wherever a death has left it.
+    renderer.SetEnabled(false);
+    picture.SetPosition({4, -3, 0});
     animations.Jump();
+    EXPECT_THAT(picture.Position(), IsAt(-2, 7));
+    EXPECT_TRUE(renderer.IsEnabled());
     RunSeconds(0.98);
     EXPECT_THAT(ends, IsEmpty());
     RunSeconds(0.05);
@@ -111,11 +116,11 @@ TEST_F(CatJumpAndDeathTest, JumpsBackFromTheStartPointOntoTheBody) {
 
     ends.clear();
     picture.SetActive(false);
-    animations.SetToSrartPositionMenu();
-    EXPECT_TRUE(picture.IsActiveSelf());
+    head.SetLocalPosition(11.15f, GroundRadius);
+    animations.JumpToMenuPlanet();
+    EXPECT_TRUE(picture.IsActiveSelf()) << "the cat that left with a closed planet comes back";
     EXPECT_THAT(head.LocalPosition(), IsAt(0, GroundRadius));
     EXPECT_THAT(picture.Position(), IsAt(-2, 7));
-    animations.JumpToMenuPlanet();
     RunSeconds(1.05);
     EXPECT_THAT(ends, ElementsAre("EndJumpAnimation"));
     EXPECT_THAT(picture.LocalPosition(), IsAt(0, 0));

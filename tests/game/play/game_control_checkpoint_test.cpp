@@ -9,6 +9,8 @@ protected:
 };
 
 TEST_F(CheckPointTest, TheFlagStandsTowardsTheNextLevelAndTurnsAwayBeforeHiding) {
+    EXPECT_FALSE(flag.IsEnabled()) << "no flag stands on a new player's first level";
+    EXPECT_EQ(flagTurn.LocalRotation(), -50);
     for (const auto& [level, sign] : {std::pair{1, 1.0f}, std::pair{2, -1.0f}}) {
         model.SetCurrentLevelAndCheckPoint(level);
         checkPoint.SpawnCheckPoint();

@@ -159,6 +159,7 @@ TEST_F(DeathTest, APaidRevivalPlaysTheSameLevelAgain) {
     Forget();
     RunUntil([this] { return State() == RunStateType::Play; });
     EXPECT_EQ(picture.LocalPosition(), Vector3(0)) << "the cat's jump back onto the planet plays the level";
+    EXPECT_TRUE(mesh.IsEnabled()) << "the revived cat shows again";
     EXPECT_EQ(State(), RunStateType::Play);
     EXPECT_EQ(model.CurrentLevel(), 8);
     EXPECT_THAT(Heard(), Contains(LevelEvent("level_start", 1, 8)));
@@ -172,6 +173,7 @@ TEST_F(DeathTest, AnAdvertisementRevivesWhenWatchedAndFallsBackWhenNot) {
     EXPECT_THAT(Heard(), Contains(StartsWith("rewarded_ads ")));
     RunUntil([this] { return State() == RunStateType::Play; });
     EXPECT_EQ(picture.LocalPosition(), Vector3(0)) << "the cat has jumped back";
+    EXPECT_TRUE(mesh.IsEnabled());
 
     PlayAt(8, 6);
     Die();

@@ -69,7 +69,8 @@ PlanetDefinitions GameControlTest::Planets(std::vector<LevelDefinition> levels,
     PlanetDefinition first{.id = DbEntityId("One"), .paralax = {.sprites = std::vector<Sprite>(10)}};
     first.planetLevelsDefinition.levels = std::move(levels);
     first.trajectoryDefinition.trajectories = std::move(arcs);
-    PlanetDefinition second{.id = DbEntityId("Two"), .paralax = {.sprites = std::vector<Sprite>(10)}, .openCost = 5};
+    PlanetDefinition second{
+        .id = DbEntityId("Two"), .paralax = {.sprites = std::vector<Sprite>(10)}, .openCost = 5, .fishOpenCoast = 100};
     second.planetLevelsDefinition.levels = {Level(100, 60, {})};
     return PlanetDefinitions({first, second});
 }

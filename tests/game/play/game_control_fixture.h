@@ -79,15 +79,18 @@ struct NoProfile final : IProfileInitializer {
     ProfileSegments CreateDefault() override { return {}; }
 };
 
-/// Has no advertisement to show, unless told otherwise; one that it shows closes at once.
+/// Has no advertisement to show, unless told otherwise. An interstitial closes at once; a rewarded one stays on until
+/// the test raises `RewardAdShown`.
 struct Adverts final : IAdvertisementManager {
     bool interstitial = false;
     int interstitials = 0;
+    bool rewarded = false;
+    int rewardedShown = 0;
 
     bool IsInitialized() const override { return true; }
     void Initialize() override {}
-    bool CanShowRewardAd() const override { return false; }
-    void ShowRewardAd() override {}
+    bool CanShowRewardAd() const override { return rewarded; }
+    void ShowRewardAd() override { ++rewardedShown; }
     bool CanShowInterstitial() const override { return interstitial; }
     void ShowInterstitial() override {
         ++interstitials;

@@ -1,5 +1,9 @@
 // The levels of content/levels/ against the templates that they name, and the rules that the tutorial's levels keep.
+#include <fstream>
+#include <map>
+
 #include "framework/core/enums/enums.h"
+#include "game/play/definitions/enemy_info_definitions.h"
 #include "game/play/definitions/level_file.h"
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/objects/death_component.h"
@@ -7,6 +11,7 @@
 #include "game/play/objects/tags.h"
 #include "game/play/objects/tutorial_part_component.h"
 #include "game/play/pickups/fish_mover_component.h"
+#include "game/play/pickups/history_part_moving.h"
 #include "game/scenes/objects/geometry.h"
 #include "game/scenes/objects/level_templates.h"
 #include "platform/assets/content_node.h"
@@ -14,6 +19,7 @@
 #include "platform/scene/template.h"
 #include "tests/support/content_errors.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace Purrbit::Testing {
 namespace {
@@ -141,15 +147,123 @@ TEST_F(LevelContentTest, TutorialStepsAreTooTallToJumpOverAndTheTwoThatAreNoStep
     }
 }
 
-TEST_F(LevelContentTest, AnUnknownTemplateOrArcIsRefusedNamingTheFileAndTheKey) {
-    const auto read = [](std::string_view text) { LevelFile::Read(ContentNode::Parse(text, "one.json")); };
-    EXPECT_THAT(
-        [&] {
-            read(R"({"levels": [{"speed": 60, "objects": [{"at": 0, "object": "Saw"}, {"at": 9, "object": "Sav"}]}]})");
-        },
-        FailsNaming("one.json: levels[0].objects[1].object"));
-    EXPECT_THAT([&] { read(R"({"levels": [{"speed": 60, "objects": [], "fish": [{"at": 0, "arc": "FishHuge"}]}]})"); },
-                FailsNaming("one.json: levels[0].fish[0].arc"));
+TEST_F(LevelContentTest, TheStoryHasThreeNotesAndEachIconComesOnceOnTheFirstPlanet) {
+    std::map<std::string, int> notes;
+    std::map<std::string, std::string> icons;
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        for (const LevelDefinition& level : planet.planetLevelsDefinition.levels) {
+            for (const EnemyDefinition& object : level.enemys) {
+                const std::string where = fmt::format("{} {}", planet.id.ToString(), level.id);
+                if (object.enemy.Holds<HistoryPartMoving>() && object.enemy.Name() == "HistoryPart") {
+                    EXPECT_FALSE(object.id.empty()) << where;
+                    ++notes[object.id];
+                }
+                if (object.enemyType == EnemysNames::OpenObj) {
+                    EXPECT_TRUE(icons.emplace(object.id, where).second) << object.id << " again on " << where;
+                    EXPECT_EQ(&planet, &first) << object.id << " on " << where;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(notes.size(), 3);
+    for (const auto& [id, count] : notes) EXPECT_EQ(count, 1) << id;
+    EXPECT_THAT(icons, ElementsAre(Key("OM"), Key("ON"), Key("OS"), Key("SP")));
+}
+
+TEST_F(LevelContentTest, EveryFishArcAndPickUpComesBeforeTheLastThingThatScores) {
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        const auto& levels = planet.planetLevelsDefinition.levels;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            float lastPoint = 0;
+            for (const EnemyDefinition& object : levels[i].enemys) {
+                if (object.enemy.Holds<EnemyClassic>()) lastPoint = std::max(lastPoint, object.absoluteAngle);
+            }
+            const std::string where = fmt::format("{} {}", planet.id.ToString(), levels[i].id);
+            // An arc over the last jump may land past it: what matters is that it comes while there is a point to make.
+            if (i < planet.trajectoryDefinition.trajectories.size()) {
+                for (const TrajectoryDefinition& arc :
+                     planet.trajectoryDefinition.trajectories[i].trajectoriesObjects) {
+                    EXPECT_LT(arc.absoluteAngle, lastPoint) << where;
+                }
+            }
+            for (const EnemyDefinition& object : levels[i].enemys) {
+                if (!object.id.empty() || object.enemy.Holds<FishMoverComponent>()) {
+                    EXPECT_LT(object.absoluteAngle, lastPoint) << where << " " << object.enemy.Name();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LevelContentTest, BrokenLevelsAreRefusedNamingTheFileAndTheKey) {
+    const LevelRules rules{.tutorialLevels = 1, .hasCard = [](EnemysNames kind) { return kind != EnemysNames::Trap; }};
+    const auto read = [&rules](std::string_view levels) {
+        const ContentNode root = ContentNode::Parse(fmt::format(R"({{"levels": [{}]}})", levels), "one.json");
+        LevelFile::Read(root, rules);
+        root.RejectUnreadKeys();
+    };
+    // A first lesson that keeps every rule, for the cases that break a later level.
+    const std::string lesson =
+        R"({"speed": 60, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 90, "object": "Saw"}],)"
+        R"( "fish": [{"at": 0, "arc": "FishGround"}]})";
+    const auto after = [&lesson](std::string_view objects) {
+        return fmt::format(R"({}, {{"speed": -80, "objects": [{}]}})", lesson, objects);
+    };
+    EXPECT_NO_THROW(read(after(R"({"at": 0, "object": "CloudOneTap"}, {"at": 9, "object": "Pause"},)"
+                               R"( {"at": 20, "object": "Saw"}, {"at": 30, "object": "IconMenu", "id": "OM"})")));
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {after(R"({"at": 0, "object": "Saw"}, {"at": 9, "object": "Sav"})"), "one.json: levels[1].objects[1].object"},
+        {after(R"({"at": 0, "object": "Saw", "colour": "red"})"), "one.json: levels[1].objects[0].colour"},
+        {after(R"({"at": 0, "object": "Saw"}, {"at": 40, "object": "Saw"}, {"at": 39, "object": "Saw"})"),
+         "one.json: levels[1].objects[2].at"},
+        {lesson + R"(, {"speed": 60, "objects": [{"at": 0, "object": "Saw"}], "fish": [{"at": 0, "arc": "FishHuge"}]})",
+         "one.json: levels[1].fish[0].arc"},
+        {lesson + R"(, {"speed": 60, "objects": [{"at": 0, "object": "Saw"}],)"
+                  R"( "fish": [{"at": 0, "arc": "FishSmall"}, {"at": -5, "arc": "FishSmall"}]})",
+         "one.json: levels[1].fish[1].at"},
+        {after(R"({"at": 0, "object": "Bush"}, {"at": 40, "object": "FishGround"})"), "one.json: levels[1].objects"},
+        {after(R"({"at": 0, "object": "Saw", "id": "G1"})"), "one.json: levels[1].objects[0].id"},
+        {after(R"({"at": 0, "object": "Saw"}, {"at": 10, "object": "InfoTrap"})"),
+         "one.json: levels[1].objects[1].object: there is no card row for Trap"},
+        {after(R"({"at": 0, "object": "Saw"}, {"at": 10, "object": "PalkaText"})"),
+         "one.json: levels[1].objects[1].object: the PalkaText trigger at 10 degrees stops the planet"},
+        {after(R"({"at": 0, "object": "Pause"}, {"at": 10, "object": "CloudOneTap"}, {"at": 20, "object": "Saw"})"),
+         "one.json: levels[1].objects[0].object"},
+        // The tutorial's own rules hold for its levels only.
+        {R"({"speed": 65, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 90, "object": "Saw"}],)"
+         R"( "fish": [{"at": 0, "arc": "FishGround"}]})",
+         "one.json: levels[0].speed"},
+        {R"({"speed": 60, "objects": [{"at": 0, "object": "CloudOneTap"}, {"at": 90, "object": "Saw"}],)"
+         R"( "fish": [{"at": 0, "arc": "FishGround"}]})",
+         "one.json: levels[0].objects: the first lesson needs a OneTapSeqWithText"},
+        {R"({"speed": 60, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 20, "object": "Saw"}],)"
+         R"( "fish": [{"at": 0, "arc": "FishGround"}]})",
+         "one.json: levels[0].objects: the first lesson needs something that scores after its fish"},
+        {R"({"speed": 60, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 90, "object": "Saw"}]})",
+         "one.json: levels[0]: the first lesson needs at least four fish"},
+        {R"({"speed": 60, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 90, "object": "Saw"}],)"
+         R"( "fish": [{"at": 0, "arc": "Empty"}]})",
+         "one.json: levels[0].fish: the first lesson needs at least four fish"},
+    };
+    for (const auto& [levels, fault] : cases) EXPECT_THAT([&] { read(levels); }, FailsNaming(fault)) << levels;
+}
+
+TEST_F(LevelContentTest, ACardRowWhoseTriggerIsOfAnotherKindIsRefused) {
+    const TempFolder folder;
+    const std::filesystem::path table = folder.Path() / "enemy_cards.json";
+    const auto write = [&table](std::string_view trigger) {
+        std::ofstream(table) << fmt::format(
+            R"({{"backgrounds": [], "cards": [{{"kind": "Saw", "object": "Saw", "trigger": "{}", )"
+            R"("picture": "card_saw", "title": "Cards/Saw/Title", "text": "Cards/Saw/Text"}}]}})",
+            trigger);
+    };
+    write("InfoSaw");
+    EXPECT_NO_THROW(EnemyInfoDefinitions::Load(table));
+    write("InfoTrap");
+    EXPECT_THAT([&] { EnemyInfoDefinitions::Load(table); }, FailsNaming("enemy_cards.json: cards[0].trigger"));
+    write("Saw");
+    EXPECT_THAT([&] { EnemyInfoDefinitions::Load(table); }, FailsNaming("enemy_cards.json: cards[0].trigger"));
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ TEST_F(PlaytestTest, AdvertCoversTheGameUntilItsButtonIsClicked) {
 
 TEST_F(PlaytestTest, RunKeysAreNullWithoutARun) {
     Play("expect uiState null\nexpect angle null\nexpect speed null\nexpect airborne null");
-    EXPECT_THAT(Play("state"), HasSubstr("\"deaths\":null,\"angle\":null,\"speed\":null,\"airborne\":null,"));
+    const std::string state = Play("state");
+    for (const char* key : {"deaths", "angle", "speed", "airborne"})
+        EXPECT_THAT(state, HasSubstr(fmt::format("\"{}\":null,", key)));
 }
 
 TEST_F(PlaytestTest, MonkeyClosesWindowsUntilPlayCanStart) {
