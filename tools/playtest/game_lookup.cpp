@@ -16,7 +16,8 @@
 namespace Purrbit {
 namespace {
 
-constexpr std::array ThreatTags{Tags::Enemy, Tags::Hazard, Tags::ThinIce, Tags::Pumpkin, Tags::Bush};
+/// A plain bush only opens its mouth, and the cat walks through it.
+constexpr std::array ThreatTags{Tags::Enemy, Tags::Hazard, Tags::ThinIce, Tags::Pumpkin};
 /// Farther from the planet's centre is the spare planet, or a level object still sliding in.
 constexpr float PlanetReach = 6;
 /// Nearer to it, an object stands for the whole level object, whose rotation tells where it is.

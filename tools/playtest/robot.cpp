@@ -18,11 +18,10 @@ constexpr float BoostSpeed = 140;
 constexpr float BoostSeconds = 0.35f;
 /// A planet or a time that stands this long waits for a tap: a hint of the tutorial.
 constexpr double StoppedSeconds = 0.5;
-/// Below this, the cat is never high enough for a boost.
-constexpr double EarliestBoostSeconds = 0.12;
 const double FrameSeconds = ToSeconds(VirtualClock::Frame);
-/// A boost that a stopped planet waits for comes at a thumb's pace, well clear of the height that the game asks for.
-constexpr double StandingBoostSeconds = 0.2;
+/// The game takes a boost from about an eighth of a second into a jump, when the cat is high enough. The pilot's boost
+/// comes well after that, so that a jump a little late, or a boost a little early, is still taken.
+constexpr double BoostAfterJumpSeconds = 0.2;
 /// Nearer the ground than this, in seconds before the landing, a boost sweeps what comes into the falling cat.
 constexpr float LatestBoostSeconds = 0.2f;
 
@@ -109,7 +108,7 @@ bool Pilot::WantsTap(const RunView& run, double now) {
             _jumpedWhileStanding = false;
         }
         if (run.airborne) {
-            return _jumpedWhileStanding && !_boosted && run.isFly && now - _jumpedAt >= StandingBoostSeconds;
+            return _jumpedWhileStanding && !_boosted && run.isFly && now - _jumpedAt >= BoostAfterJumpSeconds;
         }
         const bool due = now - *_stoppedSince >= StoppedSeconds && now - _lastTap >= StoppedSeconds;
         if (due) {
@@ -131,7 +130,7 @@ bool Pilot::WantsTap(const RunView& run, double now) {
     }
     if (_boosted || !run.isFly) return false;
     // The game refuses a boost below its height, and then the next frame asks again.
-    if (now - _jumpedAt < EarliestBoostSeconds) return false;
+    if (now - _jumpedAt < BoostAfterJumpSeconds) return false;
     const float landingIn = static_cast<float>(std::max(0.0, _jumpedAt + FlightSeconds - now));
     // A boost turns the planet for its whole time, on the ground too, so it brings what follows on faster.
     if (LandingMargin(angles, speed, boostLeft, landingIn) >= 0) return false;
