@@ -130,7 +130,10 @@ def mounted(data, options, fill):
     def make():
         data.rename(kept)
         data.mkdir()
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", str(data)], check=True)
+        # Room for what the folder holds, and a little more that the filler takes.
+        held = sum(path.stat().st_size for path in kept.rglob("*") if path.is_file())
+        size = held + 64 * 4096 * (1 + len(list(kept.rglob("*"))))
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", str(data)], check=True)
         shutil.copytree(kept, data, dirs_exist_ok=True)
         if fill:
             filler = os.open(data / "filler", os.O_WRONLY | os.O_CREAT)
