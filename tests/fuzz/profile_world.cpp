@@ -12,8 +12,10 @@
 #include "framework/client/storage/file_storage_location.h"
 #include "framework/client/storage/save_game_utils.h"
 #include "framework/core/reflection/types.h"
+#include "framework/db/game_configs.h"
 #include "framework/ui/ui_module.h"
 #include "game/home/definitions/home_definitions.h"
+#include "game/home/model/home_model.h"
 #include "game/play/definitions/cat_definitions.h"
 #include "game/play/model/run_game_model.h"
 #include "game/scenes/objects/level_templates.h"
@@ -69,6 +71,7 @@ ProfileWorld::ProfileWorld()
     Quorvel::Types::Register("GameModule", DeclareHistoryStorage);
     Quorvel::Types::Register("GameModule", DeclareCatReward);
     Quorvel::Types::Register("GameModule", DeclareHomeDefinitions);
+    Quorvel::Types::Register("GameModule", DeclareHomeStorage);
     Assets().Add<TextAsset>("version", [] {
         return TextAsset{.text = fmt::format(R"({{"versionString": "1.0", "versionCode": {}}})", BuildCode)};
     });
@@ -82,12 +85,17 @@ ProfileWorld::ProfileWorld()
     project.BindInstance(_planets);
     Profile().LateResolve(project);
     project.Resolve<IFinanceProcessor>().LateResolve(project);
+    // The home room's model checks its segment against these tables.
+    const Task<> tables = project.Resolve<IGameConfigs>().LoadDataAsync(nullptr, {});
+    while (!tables.IsCompleted()) RunFrames(1);
+    tables.Result();
 
     Container& scene = _scene.emplace(&project);
     scene.Bind<RunGameModel>().AsInterfaces();
     scene.Bind<CatsModel>().AsInterfaces();
     scene.Bind<HistoryModel>().AsInterfaces();
     scene.Bind<CatRewardProcessor>().AsInterfaces();
+    scene.Bind<HomeModel>().AsInterfaces();
     Profile().LateResolve(scene);
     project.Resolve<IFinanceProcessor>().LateResolve(scene);
 }
@@ -124,6 +132,7 @@ void ProfileWorld::PlayAndSave() {
     (void)cats.CurrentCatDef();
     (void)history.HistoryItemsCount();
     (void)fish.Soft();
+    for (const auto& pair : _scene->Resolve<IHomeModel>().GetActiveItemsIds()) (void)pair->itemId;
     run.StartCurrentLevel();
     run.ReportDeath();
     run.CompleteCurrentLevel();

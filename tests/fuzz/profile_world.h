@@ -1,6 +1,6 @@
 // What the fuzzers of the save and the cloud copy load into: the game's real profile service and models, wired as
-// start-up wires them, on an engine with a virtual clock and a data folder of their own. One per process, since the
-// tables take long to load; each input replaces the whole profile, as a start does.
+// start-up wires them, the home room's included, on an engine with a virtual clock and a data folder of their own. One
+// per process, since the tables take long to load; each input replaces the whole profile, as a start does.
 #pragma once
 
 #include <memory>
