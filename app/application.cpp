@@ -6,6 +6,7 @@
 #include "platform/device/log_file.h"
 #include "platform/device/notification_center.h"
 #include "platform/device/screen.h"
+#include "platform/device/termination.h"
 #include "platform/device/window.h"
 #include "platform/render/graphics.h"
 #include "platform/runtime/errors.h"
@@ -37,6 +38,8 @@ Application::Application(const AppOptions& options, const Machine& machine)
     SetUpServices();
     if (_window) Graphics::Attach(*_window);
     AudioDevice::Open(machine.audio);
+    // After the window, whose library would otherwise keep the signals to itself.
+    Termination::Catch();
 }
 
 Application::~Application() {
@@ -54,6 +57,7 @@ void Application::Start(const std::function<void(const GameOptions&)>& game) {
 }
 
 bool Application::Update() {
+    if (Termination::IsRequested()) _engine.RequestQuit();
     if (_engine.IsQuitRequested()) return false;
     if (_engine.IsPaused()) {
         RunGuarded([] { Notifications().DeliverDue(); });

@@ -35,14 +35,25 @@ double ResidentMebibytes() {
     return ToThousandths(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
 
+/// The most the process has held at once.
+double PeakResidentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return ToThousandths(std::stod(line.substr(6)) / 1024);
+    }
+    return 0;
+}
+
 }  // namespace
 
 void FrameMeter::AddUpdate(Moment start) {
     _updateMs.push_back(MillisecondsSince(start));
+    _frameMs.push_back(_updateMs.back());
 }
 
 void FrameMeter::AddRender(Moment start, int drawCalls) {
     _renderMs.push_back(MillisecondsSince(start));
+    if (!_frameMs.empty()) _frameMs.back() += _renderMs.back();
     _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
 }
 
@@ -50,9 +61,11 @@ Json FrameMeter::TakeReport() {
     return {{"frames", _updateMs.size()},
             {"updateMs", Summarize(std::exchange(_updateMs, {}))},
             {"renderMs", Summarize(std::exchange(_renderMs, {}))},
+            {"frameMs", Summarize(std::exchange(_frameMs, {}))},
             {"drawCalls", std::exchange(_mostDrawCalls, 0)},
             {"objects", Platform::Scenes().ObjectCount()},
-            {"rssMb", ResidentMebibytes()}};
+            {"rssMb", ResidentMebibytes()},
+            {"peakRssMb", PeakResidentMebibytes()}};
 }
 
 }  // namespace Purrbit

@@ -24,6 +24,8 @@ public:
 private:
     std::vector<float> _updateMs;
     std::vector<float> _renderMs;
+    /// Each frame's update and, when it was drawn, its drawing.
+    std::vector<float> _frameMs;
     int _mostDrawCalls = 0;
 };
 

@@ -100,7 +100,11 @@ void Playtest::RunFrame() {
     Engine& engine = _application.GetEngine();
     _clock.Advance(VirtualClock::Frame);
     const auto updateStart = FrameMeter::Now();
-    if (!_application.Update()) return;
+    if (!_application.Update()) {
+        // A signal asks for the quit between frames; closing is done once.
+        if (engine.IsQuitRequested()) _application.Close();
+        return;
+    }
     _meter.AddUpdate(updateStart);
     for (const auto& watch : _watches) watch();
 

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "platform/device/preferences.h"
@@ -35,6 +37,31 @@ TEST(ApplicationTest, ClosingPausesThenQuitsAndWaitsForTheUpload) {
 
     const Application next({.dataFolder = folder / "data"}, {.clock = clock});
     EXPECT_EQ(Prefs().GetInt("fish"), 7);
+}
+
+TEST(ApplicationTest, TerminationSignalQuitsAtTheNextFrameAndClosingThenSaves) {
+    const TempFolder folder;
+    const VirtualClock clock;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::vector<std::string> heard;
+        Application run({.dataFolder = folder / "data"}, {.clock = clock});
+        run.Start([](const GameOptions&) {});
+        const Connection onPause = run.GetEngine().PauseChanged.Subscribe([&](bool paused) {
+            heard.emplace_back(paused ? "pause" : "resume");
+            Prefs().SetInt("signal", signal);
+        });
+        EXPECT_TRUE(run.Update());
+        std::raise(signal);
+        EXPECT_THAT(heard, ElementsAre()) << "The handler itself must do nothing but note the signal.";
+        EXPECT_FALSE(run.Update());
+        EXPECT_TRUE(run.GetEngine().IsQuitRequested());
+        run.Close();
+        EXPECT_THAT(heard, ElementsAre("pause"));
+    }
+    Application next({.dataFolder = folder / "data"}, {.clock = clock});
+    EXPECT_EQ(Prefs().GetInt("signal"), SIGINT);
+    next.Start([](const GameOptions&) {});
+    EXPECT_TRUE(next.Update()) << "A new run forgets the signal of the last.";
 }
 
 TEST(ApplicationTest, DataFolderThatCannotBeWrittenStopsNothing) {
