@@ -116,10 +116,12 @@ public:
         Character* cat = FindComponent<Character>();
         if (cat != _cat) {
             _cat = cat;
-            _connection = cat ? cat->OnDeath.Subscribe([this](SceneObject&, EnemysNames kind) {
-                if (!_reported) _reported = kind;
-            })
-                              : Connection();
+            _connections.Clear();
+            if (cat) {
+                _connections.Add(cat->OnDeath.Subscribe([this](SceneObject&, EnemysNames kind) { Report(kind); }));
+                // Thin ice kills a falling cat without the cat's own report.
+                _connections.Add(cat->OnDobriy.Subscribe([this] { Report(EnemysNames::ThinIce); }));
+            }
         }
         // The cat may report a death that the game control ignores, such as a second one in a life.
         if (const auto* model = IsProfileLoaded() ? FindService<IRunGameModel>() : nullptr) {
@@ -132,8 +134,12 @@ public:
     const Json& Kind() const { return _kind; }
 
 private:
+    void Report(EnemysNames kind) {
+        if (!_reported) _reported = kind;
+    }
+
     const Character* _cat = nullptr;
-    Connection _connection;
+    ConnectionSet _connections;
     std::optional<EnemysNames> _reported;
     std::optional<int> _counted;
     Json _kind;

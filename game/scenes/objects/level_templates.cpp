@@ -34,6 +34,9 @@ constexpr float JumpSpeed = 13;
 constexpr float JumpSeconds = 2 * JumpSpeed / RunGeometry::Gravity;
 /// Degrees a second of a level at its usual speed.
 constexpr float LevelSpeed = 60;
+/// A thing appears half a turn ahead of the cat, and the removal zone lies a third of a turn behind it: a part more
+/// than a sixth of a turn past the thing's start would cross the zone as it appears, and take the thing away at once.
+constexpr float FurthestRemoval = 40;
 
 /// A bush that only opens its mouth: it harms nobody.
 void RegisterBush() {
@@ -85,7 +88,7 @@ void RegisterJumpArc(std::string name, int count, float stretch) {
             last = share * flightDegrees;
             AddFish(root, fmt::format("Fish{}", i + 1), last, height + FishLowHeight);
         }
-        AddRemoval(Place(root, "Tail", last), root);
+        AddRemoval(Place(root, "Tail", std::min(last, FurthestRemoval)), root);
     });
 }
 

@@ -44,8 +44,9 @@ NotesWindow BuildNotesWindow(SceneObject& parent) {
     auto& scale = picture.AddComponent<PictureScaleComponent>(
         PictureScaleComponent::References{.buttonRect = RectTransform::Of(picture)});
 
-    // Between the page's margin and its right edge.
-    Label& text = Kit::AddText(note, "txtStage", {.at = {40, -380}, .box = {640, 400}, .size = 40});
+    // Between the page's margin and its right edge, just under the picture, so that the longest note keeps clear of
+    // the page's foot.
+    Label& text = Kit::AddText(note, "txtStage", {.at = {40, -345}, .box = {640, 380}, .size = 40});
     auto& history = note.AddComponent<HistoryView>({.onePart = Sprites::Get("story_one"),
                                                     .twoPart = Sprites::Get("story_two"),
                                                     .fullPart = Sprites::Get("story_full"),
@@ -57,6 +58,8 @@ NotesWindow BuildNotesWindow(SceneObject& parent) {
                                                     .infoImageText = text,
                                                     .pictureScale = scale,
                                                     .btPicture = btPicture});
+    // The cross stays over the picture when it zooms.
+    close.Object().SetSiblingIndex(static_cast<int>(note.Children().size()) - 1);
     // The panel waits off the screen until the view first slides it in.
     RectTransform::Of(note).SetAnchoredPosition({NoteView::HiddenX, -30});
     auto& view = canvas.AddComponent<NoteView>(

@@ -6,6 +6,7 @@
 #include "framework/client/bank/ui/bank_category_widget.h"
 #include "framework/client/bank/ui/i_bank_item_view_factory.h"
 #include "framework/engine/ui/ui_extensions.h"
+#include "game/screens/bank/bank_tile_widget.h"
 
 namespace Purrbit {
 
@@ -58,7 +59,19 @@ void BankScreen::UpdateItems() {
         };
         _spawnedItems.emplace_back(item, *widget);
     }
+    ShowWaitingItems();
     UIExtensions::RecursiveUpdateLayout(_view);
+}
+
+void BankScreen::ShowWaitingItems() {
+    // A gift just taken stays in its place, but tells how long it is until the next one; a pooled widget forgets
+    // the wait of its last user.
+    for (const auto& [item, widget] : _spawnedItems) {
+        auto* tile = dynamic_cast<BankTileWidget*>(widget.Get());
+        if (!tile) continue;
+        float remaining = 0;
+        tile->SetWaiting(_bankController.CanPurchase(*item, remaining) ? 0 : remaining);
+    }
 }
 
 void BankScreen::ReleaseItems() {

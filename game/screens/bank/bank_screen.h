@@ -29,6 +29,8 @@ private:
 
     /// Only offers that appear or disappear change.
     void UpdateItems();
+    /// Each shown offer that cannot be bought again yet counts down to when it can.
+    void ShowWaitingItems();
     /// Hands every widget back to the factory.
     void ReleaseItems();
 

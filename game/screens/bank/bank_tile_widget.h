@@ -1,5 +1,6 @@
 // The bank's widget of one offer: its picture, what it gives and its price on the buy button. An offer for nothing
-// reads "free" there, and a pack, which has no amount, leaves the amount to the tile's own caption.
+// reads "free" there, and a pack, which has no amount, leaves the amount to the tile's own caption. An offer that
+// cannot be bought again yet shows the time left in place of its price.
 #pragma once
 
 #include "framework/client/bank/ui/bank_item_widget.h"
@@ -31,11 +32,20 @@ public:
     void SetAmount(std::string text) override;
     void SetPriceValue(std::string text) override;
     void SetIcon(Sprite icon) override;
+    /// Counts down in real time, since time stands still while the bank shows; at 0, or with 0, the price is back.
+    void SetWaiting(float seconds);
 
 private:
     void Awake() override;
+    void Update() override;
+    void ShowPrice();
+    void ShowWaiting();
 
     References _references;
+    std::string _price;
+    float _waitingSeconds = 0;
+    /// The whole seconds last shown, so that the text changes once a second.
+    int _shownSeconds = -1;
 };
 
 }  // namespace Purrbit

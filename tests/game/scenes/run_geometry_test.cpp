@@ -70,7 +70,7 @@ TEST_P(RunGeometryTest, AnEnemyScoresJustPastTheCatAndLeavesBeforeItComesRound) 
 }
 
 TEST_P(RunGeometryTest, WhatScoresNothingLeavesByTheSameZone) {
-    for (const char* name : {"OneTapSeqWithText", "Bush", "FishSmall", "FishGround", "IconMenu", "Empty"}) {
+    for (const char* name : {"OneTapSeqWithText", "Bush", "FishSmall", "FishLong", "FishGround", "IconMenu", "Empty"}) {
         turning.SetLocalRotation(0);
         const Handle<SceneObject> object = Spawn(name);
         const float toRemoval = DegreesUntil([&] { return !object; });

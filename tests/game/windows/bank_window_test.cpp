@@ -13,6 +13,7 @@
 #include "framework/db/game_configs.h"
 #include "game/screens/bank/bank_offer_screen.h"
 #include "game/screens/bank/bank_screen.h"
+#include "game/screens/bank/bank_tile_widget.h"
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cats_model.h"
 #include "game/shell/offer_ids.h"
@@ -107,6 +108,33 @@ TEST_F(BankWindowTest, GiftIsTakenOnceFromAReusedWidgetAndThenWaits) {
     EXPECT_EQ(Fish().Soft(), 10);
     EXPECT_TRUE(Screens().IsOnTop<BankScreen>()) << "a waiting gift opens no popup";
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot purchase")));
+}
+
+TEST_F(BankWindowTest, WaitingGiftShowsTheTimeLeftAndItsPooledWidgetForgetsIt) {
+    const auto prices = [this] {
+        std::vector<std::string> texts;
+        for (BankItemWidget* widget : Widgets(BankCategories::Gifts))
+            texts.push_back(widget->Object().Find("btBuy/Price/txtPrice")->GetComponent<Label>()->Text());
+        return texts;
+    };
+    OpenBank();
+    Buy(*Widgets(BankCategories::Gifts).back());
+    ClosePopup();
+    EXPECT_THAT(prices(), ElementsAre("Free", "Free", "12h")) << "the last gift waits half a day";
+    RunSeconds(61);
+    EXPECT_THAT(prices(), ElementsAre("Free", "Free", "11h 59m")) << "counted down while time stands still";
+
+    // The widgets go back to the pool in their order and come out again in another.
+    PressBack();
+    RunFrames();
+    OpenBank();
+    EXPECT_THAT(prices(), ElementsAre("Free", "Free", StartsWith("11h 5")));
+
+    auto& tile = *dynamic_cast<BankTileWidget*>(Widgets(BankCategories::Gifts).front());
+    tile.SetWaiting(1.5f);
+    EXPECT_EQ(prices().front(), "2s");
+    RunSeconds(2);
+    EXPECT_EQ(prices().front(), "Free") << "the price is back when the wait is over";
 }
 
 TEST_F(BankWindowTest, BoughtPackLeavesAtOnceAndItsCatComesWithTheFish) {

@@ -131,6 +131,7 @@ TEST_F(PlaytestTest, RunKeysAreNullWithoutARun) {
     const std::string state = Play("state");
     for (const char* key : {"deaths", "angle", "speed", "airborne"})
         EXPECT_THAT(state, HasSubstr(fmt::format("\"{}\":null,", key)));
+    Play("expect ownedCats null\nexpect coveredCats null\nexpect storeCat null\nexpect language English");
 }
 
 TEST_F(PlaytestTest, MonkeyClosesWindowsUntilPlayCanStart) {
