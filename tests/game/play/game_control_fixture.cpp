@@ -64,20 +64,23 @@ std::vector<LevelDefinition> Levels(int count, float speed, int first) {
 }
 
 PlanetDefinitions GameControlTest::Planets(std::vector<LevelDefinition> levels,
-                                           std::vector<LevelTrajectoryDefinitions> arcs) {
+                                           std::vector<LevelTrajectoryDefinitions> arcs,
+                                           std::vector<LevelDefinition> nextLevels) {
     // The parallax has a picture for each of its places, blank here.
     PlanetDefinition first{.id = DbEntityId("One"), .paralax = {.sprites = std::vector<Sprite>(10)}};
     first.planetLevelsDefinition.levels = std::move(levels);
     first.trajectoryDefinition.trajectories = std::move(arcs);
     PlanetDefinition second{
         .id = DbEntityId("Two"), .paralax = {.sprites = std::vector<Sprite>(10)}, .openCost = 5, .fishOpenCoast = 100};
-    second.planetLevelsDefinition.levels = {Level(100, 60, {})};
+    if (nextLevels.empty()) nextLevels.push_back(Level(100, 60, {}));
+    second.planetLevelsDefinition.levels = std::move(nextLevels);
     return PlanetDefinitions({first, second});
 }
 
-GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs)
+GameControlTest::GameControlTest(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs,
+                                 std::vector<LevelDefinition> nextLevels)
     : levels(levels),
-      planets(Planets(std::move(levels), std::move(arcs))),
+      planets(Planets(std::move(levels), std::move(arcs), std::move(nextLevels))),
       screens(Install().Resolve<IScreenManager>()),
       runState(screens),
       parallax(Parallax()),

@@ -138,13 +138,16 @@ protected:
     /// The height of the run camera's view in play; the menu's is greater.
     static constexpr float RunSize = 9;
 
-    /// One planet of `levels` and their fish arcs, open and current, with the player on its first level.
+    /// One planet of `levels` and their fish arcs, open and current, with the player on its first level. The closed
+    /// planet after it has `nextLevels`, or a single level.
     explicit GameControlTest(std::vector<LevelDefinition> levels = {},
-                             std::vector<LevelTrajectoryDefinitions> arcs = {});
+                             std::vector<LevelTrajectoryDefinitions> arcs = {},
+                             std::vector<LevelDefinition> nextLevels = {});
     ~GameControlTest() override;
 
-    /// The one planet's, and a second one of a single level, which a total progress of 5 opens.
-    static PlanetDefinitions Planets(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs);
+    /// The one planet's, and a second one, which a total progress of 5 opens: of `nextLevels`, or of a single level.
+    static PlanetDefinitions Planets(std::vector<LevelDefinition> levels, std::vector<LevelTrajectoryDefinitions> arcs,
+                                     std::vector<LevelDefinition> nextLevels = {});
 
     void Play();
     /// Restarts the run on that level, with that checkpoint.

@@ -28,8 +28,8 @@ IGameConfigs& LoadTables(Container& project, const std::function<void(const Task
 
 }  // namespace
 
-RunScreensTest::RunScreensTest(std::vector<LevelDefinition> levels)
-    : GameControlTest(std::move(levels)),
+RunScreensTest::RunScreensTest(std::vector<LevelDefinition> levels, std::vector<LevelDefinition> nextLevels)
+    : GameControlTest(std::move(levels), {}, std::move(nextLevels)),
       configs(LoadTables(project, [this](const Task<>& task) { Await(task); })),
       cards(EnemyInfoDefinitions::Load()),
       flyRewards(AddFlyRewards(root, worldCamera)),

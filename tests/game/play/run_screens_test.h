@@ -33,7 +33,8 @@ namespace Purrbit::Testing {
 
 class RunScreensTest : public GameControlTest {
 protected:
-    explicit RunScreensTest(std::vector<LevelDefinition> levels = Levels(12));
+    explicit RunScreensTest(std::vector<LevelDefinition> levels = Levels(12),
+                            std::vector<LevelDefinition> nextLevels = {});
     ~RunScreensTest() override;
 
     /// The cat dies, and its death animation ends by itself, once: the countdown or the restart button shows.
