@@ -29,19 +29,12 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/tasks.h"
+#include "tests/game/support/profile_project.h"
 
 namespace Purrbit::Fuzzing {
 namespace {
 
 constexpr int BuildCode = 7;
-
-/// The engine's own clock, trusted.
-struct DeviceClock final : ITimeCheatPrevention {
-    using Interfaces = InterfaceList<ITimeCheatPrevention>;
-
-    DateTime GetDateTimeUTC() const override { return Time::UtcNow(); }
-    Task<> InitializeAsync(CancellationToken) override { return Tasks::Completed(); }
-};
 
 void Require(bool holds, const char* what) {
     if (holds) return;
@@ -77,12 +70,7 @@ ProfileWorld::ProfileWorld()
     });
 
     Container& project = _project.emplace();
-    project.Bind<DeviceClock>().AsInterfaces();
-    AssetsModuleExtensions::InstallAssetsModule(project);
-    ClientModuleExtensions::InstallClientModule(UIModuleExtensions::InstallUIModule(project));
-    project.Bind<DefaultProfileInitializer>().AsInterfaces();
-    project.BindInstance(_cats);
-    project.BindInstance(_planets);
+    Testing::InstallProfileProject(project, _cats, _planets);
     Profile().LateResolve(project);
     project.Resolve<IFinanceProcessor>().LateResolve(project);
     // The home room's model checks its segment against these tables.

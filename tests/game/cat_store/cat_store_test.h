@@ -46,6 +46,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/graphics/sprite_image.h"
+#include "tests/game/support/profile_project.h"
 #include "tests/support/temp_folder.h"
 
 namespace Purrbit::Testing {
@@ -112,12 +113,7 @@ protected:
         _project.reset();
         if (_root) _root->Destroy();
         Container& project = _project.emplace();
-        project.Bind<StoreClock>().AsInterfaces();
-        AssetsModuleExtensions::InstallAssetsModule(project);
-        ClientModuleExtensions::InstallClientModule(UIModuleExtensions::InstallUIModule(project));
-        project.Bind<DefaultProfileInitializer>().AsInterfaces();
-        project.BindInstance(_cats);
-        project.BindInstance(_planets);
+        InstallProfileProject<StoreClock>(project, _cats, _planets);
         project.template Bind<EngineAnalyticsReporter>().AsInterfaces();
         project.template Bind<AnalyticsManager>().AsInterfaces();
         project.template Bind<AnalyticEvents>();

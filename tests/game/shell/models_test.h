@@ -30,20 +30,13 @@
 #include "platform/assets/text_asset.h"
 #include "platform/runtime/tasks.h"
 #include "platform/runtime/time.h"
+#include "tests/game/support/profile_project.h"
 #include "tests/support/data_folder_test.h"
 
 namespace Purrbit::Testing {
 
 using namespace ::testing;
 using namespace Platform::Testing;
-
-/// A trusted clock that trusts the engine's.
-struct DeviceClock final : ITimeCheatPrevention {
-    using Interfaces = InterfaceList<ITimeCheatPrevention>;
-
-    DateTime GetDateTimeUTC() const override { return Time::UtcNow(); }
-    Task<> InitializeAsync(CancellationToken) override { return Tasks::Completed(); }
-};
 
 inline const std::string CatsTag = R"("$type":"Client.Core.Model.Storage.CatsStorage, GameModule")";
 inline const std::string HistoryTag = R"("$type":"Client.Core.Model.Storage.HistoryStorage, GameModule")";
@@ -74,12 +67,7 @@ protected:
     void Wire() {
         _scene.reset();
         Container& project = _project.emplace();
-        project.Bind<DeviceClock>().AsInterfaces();
-        AssetsModuleExtensions::InstallAssetsModule(project);
-        ClientModuleExtensions::InstallClientModule(UIModuleExtensions::InstallUIModule(project));
-        project.Bind<DefaultProfileInitializer>().AsInterfaces();
-        project.BindInstance(_cats);
-        project.BindInstance(_planets);
+        InstallProfileProject(project, _cats, _planets);
         Profile().LateResolve(project);
         Finance().LateResolve(project);
 

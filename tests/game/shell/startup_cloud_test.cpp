@@ -26,11 +26,7 @@ double Fish() {
 }
 
 TEST_F(StartupTest, ProfilePausedWhileSignedInComesBackOnAnEmptyDevice) {
-    Launch({.user = "ann"});
-    Accept();
-    RunUntilTheRun();
-    Scope::Project().Resolve<IFinanceModel>().SetSoft(42);
-    Device::SetInBackground(true);
+    PlaySignedInUntilAPause("ann", 42);
     Close();
     ASSERT_TRUE(std::filesystem::exists(CloudFolder() / "saves/ann.json"));
 
@@ -43,11 +39,7 @@ TEST_F(StartupTest, ProfilePausedWhileSignedInComesBackOnAnEmptyDevice) {
 }
 
 TEST_F(StartupTest, LocalSaveWinsOverTheCloudAndNobodySignedInAsksNoCloud) {
-    Launch({.user = "ann"});
-    Accept();
-    RunUntilTheRun();
-    Scope::Project().Resolve<IFinanceModel>().SetSoft(42);
-    Device::SetInBackground(true);
+    PlaySignedInUntilAPause("ann", 42);
     Close();
 
     Launch();
@@ -65,12 +57,7 @@ TEST_F(StartupTest, LocalSaveWinsOverTheCloudAndNobodySignedInAsksNoCloud) {
 }
 
 TEST_F(StartupTest, CloudCopyThatDidNotComeIsNeitherOverwrittenNorLostWhenItComesLater) {
-    Launch({.user = "ann"});
-    Accept();
-    RunUntilTheRun();
-    Scope::Project().Resolve<IFinanceModel>().SetSoft(42);
-    RunModel().OpenPlanet(DbEntityId("Dark"));
-    Device::SetInBackground(true);
+    PlaySignedInUntilAPause("ann", 42, [] { RunModel().OpenPlanet(DbEntityId("Dark")); });
     Close();
     const std::string cloudCopy = Files::ReadText(CloudFolder() / "saves/ann.json");
 

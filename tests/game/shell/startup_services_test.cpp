@@ -98,11 +98,7 @@ const ServiceCase Cases[] = {
 class StartupServicesTest : public StartupTest, public WithParamInterface<ServiceCase> {};
 
 TEST_P(StartupServicesTest, MenuIsReachedAndTheCloudCopyIsUnharmed) {
-    Launch({.user = "ann"});
-    Accept();
-    RunUntilTheRun();
-    Scope::Project().Resolve<IFinanceModel>().SetSoft(42);
-    Device::SetInBackground(true);
+    PlaySignedInUntilAPause("ann", 42);
     Close();
     const std::filesystem::path cloudCopy = CloudFolder() / "saves/ann.json";
     ASSERT_THAT(Files::ReadText(cloudCopy), HasSubstr(CloudFish));

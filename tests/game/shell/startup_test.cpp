@@ -1,5 +1,6 @@
 #include "tests/game/shell/startup_test.h"
 
+#include "framework/client/finance/i_finance_model.h"
 #include "framework/client/game_states/game_state_machine.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
@@ -107,6 +108,16 @@ std::vector<std::string> StartupTest::SaveFiles(std::filesystem::path dataFolder
     if (!std::filesystem::exists(saves)) return names;
     for (const auto& entry : std::filesystem::directory_iterator(saves)) names.push_back(entry.path().filename());
     return names;
+}
+
+void StartupTest::PlaySignedInUntilAPause(const std::string& user, double fish,
+                                          const std::function<void()>& beforePause) {
+    Launch({.user = user});
+    Accept();
+    RunUntilTheRun();
+    Scope::Project().Resolve<IFinanceModel>().SetSoft(fish);
+    if (beforePause) beforePause();
+    Device::SetInBackground(true);
 }
 
 }  // namespace Purrbit::Testing

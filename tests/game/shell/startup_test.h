@@ -50,6 +50,9 @@ protected:
     void RunUntilTheRun() {
         RunUntil([] { return GameState() == "RunGameState"; }, "the run state");
     }
+    /// Starts signed in as `user`, accepts and reaches the run, and gives the player `fish`. `beforePause` may change
+    /// more; then the game goes to the background, which saves the local and the cloud copy.
+    void PlaySignedInUntilAPause(const std::string& user, double fish, const std::function<void()>& beforePause = {});
 
     /// Errors and exceptions logged since the last call, without those that normal play causes.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
