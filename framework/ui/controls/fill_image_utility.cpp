@@ -16,6 +16,7 @@ bool IsAnimated(float change, AnimDirection allowed, float duration) {
 }  // namespace
 
 Tween FillProgress(float value, SpriteImage& image, AnimDirection direction, float duration, Ease ease) {
+    // Ended before the bar is found to be nearly there: a tween left running would carry it on to an older value.
     Tweens::Kill(image);
     const float target = Clamp01(value);
     const float change = target - image.FillAmount();
