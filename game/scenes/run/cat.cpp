@@ -157,4 +157,8 @@ CatParts AddCat(SceneObject& parent, SceneObject& ground) {
     };
 }
 
+Curve SlideHopCurve() {
+    return Curve{{0, 0}, {0.45f, 1}, {0.9f, 0}};
+}
+
 }  // namespace Purrbit

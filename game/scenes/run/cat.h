@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/shell/purrbit.h"
+#include "platform/tween/curve.h"
 
 namespace Platform {
 class Animator;
@@ -43,5 +44,9 @@ struct CatParts {
 /// `parent` stands still at the origin. `ground` is what turns under the cat: the trail lies on it, and the cat walks
 /// while it moves. The trigger in which a falling cat gets ready to land comes with the cat.
 CatParts AddCat(SceneObject& parent, SceneObject& ground);
+
+/// The cat's height over time as a planet slides away under it, between levels or between planets: up and down again
+/// before the slide is over, so that the cat has landed when the next planet is in place.
+Curve SlideHopCurve();
 
 }  // namespace Purrbit

@@ -6,6 +6,7 @@
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/revival/respawn_cost_returner.h"
+#include "game/scenes/run/cat.h"
 #include "game/scenes/run/scenery.h"
 #include "game/screens/tablet/tablet_mediator.h"
 #include "platform/animation/skeleton.h"
@@ -13,7 +14,7 @@
 
 namespace Purrbit {
 
-PlanetChangeControl& BuildPlanetChangeControl(SceneObject& parent, const Scenery& scenery, PlanetChangeControl::Cat cat,
+PlanetChangeControl& BuildPlanetChangeControl(SceneObject& parent, const Scenery& scenery, const CatParts& cat,
                                               SpriteRenderer& checkPointFlag, Skeleton& gift) {
     return parent.CreateChild("Planet change")
         .AddComponent<PlanetChangeControl>({
@@ -27,9 +28,14 @@ PlanetChangeControl& BuildPlanetChangeControl(SceneObject& parent, const Scenery
             .moon = scenery.moon,
             .winterPart = scenery.winterPart,
             .gift = gift,
-            .cat = cat,
-            // The cat rises a planet's height on its way to the next, and lands before the slide is over.
-            .jumpCurve = Curve{{0, 0}, {0.45f, 1}, {0.9f, 0}},
+            // The body both hops and is switched off on a closed planet.
+            .cat = {.character = cat.body,
+                    .head = cat.head,
+                    .transform = cat.body,
+                    .visible = cat.picture,
+                    .body = cat.rigidbody,
+                    .animator = cat.animator},
+            .jumpCurve = SlideHopCurve(),
         });
 }
 

@@ -99,34 +99,32 @@ RunWorld BuildRunWorld(Scene& scene) {
     SceneObject& groundTapHint = AddHint(hints, "One tap", "ui_hint_one_tap");
     SceneObject& airTapHint = AddHint(hints, "Two taps", "ui_hint_two_taps");
 
-    auto& gameControl =
-        world.CreateChild("Game control")
-            .AddComponent<GameControl>({
-                .character = cat.character,
-                .characterRigidbody = cat.rigidbody,
-                .collider = cat.collider,
-                .animator = cat.animator,
-                .meshRendererCat = cat.renderer,
-                .lineRenderer = cat.trail,
-                .catVisibleTransform = cat.picture,
-                .headChar = cat.head,
-                .catJumpAndDeath = cat.jumpAndDeath,
-                .highCheckDistancePoint = cat.highPoint,
-                .lowCheckDistancePoint = cat.lowPoint,
-                .enemyParent = enemyParent,
-                .enemySystemSceneObject = enemySystem.object,
-                .planetTransform = scenery.planet.transform,
-                .planetSpriteRenderer = scenery.planet.sprite,
-                .planetDublicateTransform = scenery.duplicate.transform,
-                .planetDublecateSpriteRenderer = scenery.duplicate.sprite,
-                .transformCheck = flagPivot,
-                .spCheckPoint = flag,
-                .checkPointController = checkPoint,
-                // Up and down again before the slide is over, so that the cat has landed when the new level begins.
-                .jumpCurve = Curve{{0, 0}, {0.45f, 1}, {0.9f, 0}},
-                .tutor1part = groundTapHint,
-                .tutor2part = airTapHint,
-            });
+    SceneObject& controlObject = world.CreateChild("Game control");
+    auto& gameControl = controlObject.AddComponent<GameControl>({
+        .character = cat.character,
+        .characterRigidbody = cat.rigidbody,
+        .collider = cat.collider,
+        .animator = cat.animator,
+        .meshRendererCat = cat.renderer,
+        .lineRenderer = cat.trail,
+        .catVisibleTransform = cat.picture,
+        .headChar = cat.head,
+        .catJumpAndDeath = cat.jumpAndDeath,
+        .highCheckDistancePoint = cat.highPoint,
+        .lowCheckDistancePoint = cat.lowPoint,
+        .enemyParent = enemyParent,
+        .enemySystemSceneObject = enemySystem.object,
+        .planetTransform = scenery.planet.transform,
+        .planetSpriteRenderer = scenery.planet.sprite,
+        .planetDublicateTransform = scenery.duplicate.transform,
+        .planetDublecateSpriteRenderer = scenery.duplicate.sprite,
+        .transformCheck = flagPivot,
+        .spCheckPoint = flag,
+        .checkPointController = checkPoint,
+        .jumpCurve = SlideHopCurve(),
+        .tutor1part = groundTapHint,
+        .tutor2part = airTapHint,
+    });
 
     return {
         .camera = camera,
@@ -151,14 +149,8 @@ void BuildRunScene(Scene& scene, const std::string& coreScene) {
     SceneObject& views = scene.CreateObject("Run views");
     const MainScreenViews main = AddMainScreenViews(views);
     const RewardWindow reward = AddRewardWindow(views);
-    PlanetChangeControl& planetChange = BuildPlanetChangeControl(parent, world.scenery,
-                                                                 {.character = cat.body,
-                                                                  .head = cat.head,
-                                                                  .transform = cat.body,
-                                                                  .visible = cat.picture,
-                                                                  .body = cat.rigidbody,
-                                                                  .animator = cat.animator},
-                                                                 world.checkPointFlag, reward.gift);
+    PlanetChangeControl& planetChange =
+        BuildPlanetChangeControl(parent, world.scenery, cat, world.checkPointFlag, reward.gift);
     // Beside its window, which it hides and shows.
     auto& rewardController = views.CreateChild("RewardController")
                                  .AddComponent<RewardController>({.window = reward.window,

@@ -14,6 +14,8 @@ class Camera;
 
 namespace Purrbit {
 
+struct CatParts;
+
 /// Sorting orders, from the back. All are negative: whatever has an order of 0 or more is in front of the planet.
 namespace SceneryOrder {
 
@@ -55,7 +57,7 @@ struct Scenery {
 Scenery BuildScenery(SceneObject& parent, Camera& camera);
 
 /// The behaviour that changes planets, on a new child of `parent`. `gift` is the skeleton in the reward window.
-PlanetChangeControl& BuildPlanetChangeControl(SceneObject& parent, const Scenery& scenery, PlanetChangeControl::Cat cat,
+PlanetChangeControl& BuildPlanetChangeControl(SceneObject& parent, const Scenery& scenery, const CatParts& cat,
                                               SpriteRenderer& checkPointFlag, Skeleton& gift);
 
 }  // namespace Purrbit

@@ -1,0 +1,88 @@
+#include "game/play/scenery/bw.h"
+#include "game/screens/main/main_screen_view.h"
+#include "platform/assets/localization.h"
+#include "platform/ui/graphics/label.h"
+#include "tests/game/play/run_screens_test.h"
+
+namespace Purrbit::Testing {
+namespace {
+
+class PlanetSwitchingTest : public RunScreensTest {
+protected:
+    /// As entering the run leaves it.
+    PlanetSwitchingTest() {
+        ShowMainScreen();
+        planetChange.Starting();
+    }
+
+    void FinishMove() {
+        RunUntil([this] { return planetChange.ReturnStateMove(); });
+        RunFrames();
+    }
+
+    float Gray() const { return root.GetComponentInChildren<BW>(Search::IncludeInactive)->Intensity(); }
+
+    std::string TabletText(std::string_view name) const {
+        for (const Label* label : tabletView.Object().GetComponentsInChildren<Label>(Search::IncludeInactive)) {
+            if (label->Object().Name() == name) return label->Text();
+        }
+        throw Error(fmt::format("No label {} on the tablet", name));
+    }
+};
+
+TEST_F(PlanetSwitchingTest, AClosedPlanetIsGreyWithItsPriceAndTheCatLeavesWithoutASave) {
+    const Vector3 start = head.Position();
+    const int saves = Saves();
+
+    // There is nothing to the left of the first planet.
+    Press("leftButton");
+    EXPECT_TRUE(planetChange.ReturnStateMove());
+    EXPECT_EQ(model.CurrentPlanetIndex(), 0);
+
+    Press("rightButton");
+    ASSERT_FALSE(planetChange.ReturnStateMove());
+    EXPECT_EQ(model.CurrentPlanetIndex(), 1) << "the model changes at once";
+    planetChange.LeftMove();
+    FinishMove();
+    EXPECT_EQ(model.CurrentPlanetIndex(), 1) << "no second move while one runs";
+
+    EXPECT_EQ(Gray(), 1);
+    EXPECT_EQ(TabletText("txtInfoCount"), fmt::format("{} / 5", model.CalcTotalProgress()));
+    EXPECT_EQ(TabletText("Caption"), "100") << "the price in fish";
+    EXPECT_FALSE(Shows("btPlayGame"));
+    EXPECT_FALSE(cat.IsActiveSelf()) << "the cat has gone with the open planet";
+    EXPECT_EQ(Saves(), saves) << "a closed planet is not saved as the current one";
+
+    Press("leftButton");
+    FinishMove();
+    EXPECT_EQ(model.CurrentPlanetIndex(), 0);
+    EXPECT_EQ(Gray(), 0);
+    EXPECT_TRUE(Shows("btPlayGame"));
+    EXPECT_TRUE(cat.IsActiveSelf());
+    EXPECT_EQ(head.Position(), start) << "the cat has come back with its planet";
+    EXPECT_EQ(Saves(), saves + 1);
+}
+
+TEST_F(PlanetSwitchingTest, NoMoveWhileTheCatIsInTheAir) {
+    model.OpenPlanet(planets.AllPlanets()[1].id);
+    Play();
+    Tap();
+    RunFrames();
+    ASSERT_TRUE(control.IsFly());
+    planetChange.RightMove();
+    EXPECT_TRUE(planetChange.ReturnStateMove());
+    EXPECT_EQ(model.CurrentPlanetIndex(), 0);
+}
+
+TEST_F(PlanetSwitchingTest, TheSeasonFollowsTheLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localization::SetCurrentLanguage("English"); }
+    } backToEnglish;
+    const Label& season = views.main.CurrentPanel().txtSeason;
+    EXPECT_EQ(season.Text(), "Season " + planets.AllPlanets()[0].seasonNumber);
+    Localization::SetCurrentLanguage("Russian");
+    EXPECT_EQ(season.Text(), "Сезон " + planets.AllPlanets()[0].seasonNumber);
+}
+
+}  // namespace
+}  // namespace Purrbit::Testing
