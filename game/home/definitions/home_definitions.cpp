@@ -66,7 +66,7 @@ void DeclareHomeDefinitions(Module& module) {
     module.Class<UpgradeParameterDefinition>("Client.Home.Definitions.UpgradeParameterDefinition")
         .Data("PropertyName", &UpgradeParameterDefinition::propertyName)
         .Data("Value", &UpgradeParameterDefinition::value)
-        .Constructor<UpgradePropertyName, double>({"propertyName", "value"}, ForImport);
+        .Constructor<UpgradePropertyName, double>({"upgradePropertyName", "upgradeValue"}, ForImport);
     module.Class<UpgradeDefinition>("Client.Home.Definitions.UpgradeDefinition")
         .Data("Icon", &UpgradeDefinition::icon)
         .Data("Level", &UpgradeDefinition::level)

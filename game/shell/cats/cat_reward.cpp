@@ -13,8 +13,9 @@ void DeclareCatReward(Module& module) {
         .Data("ViewId", &CatReward::viewId)
         .Data("AnalyticsId", &CatReward::analyticsId)
         .Data("ItemId", &CatReward::itemId)
-        .Constructor<DbEntityId, std::string, std::string>({"itemId", "viewId", "analyticsId"},
-                                                           DataImportConstructorAttribute{});
+        .Constructor<DbEntityId, std::string, std::string>(
+            {ParameterInfo("itemId").Mark(ColumnNameAttribute{"Value"}), "viewId", "analyticsId"},
+            DataImportConstructorAttribute{});
 }
 
 Task<> CatRewardProcessor::ProcessAsync(CatReward reward) {

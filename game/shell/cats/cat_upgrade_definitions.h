@@ -25,6 +25,11 @@ struct CatUpgradeDefinition {
     int maxHunger = 0;
     /// Stored as "maxСleanness", whose first "С" is Cyrillic.
     int maxCleanness = 0;
+
+    CatUpgradeDefinition() = default;
+    /// For the import of a sheet's row.
+    CatUpgradeDefinition(std::shared_ptr<IPrice> price, std::string iconName, int energy, int mood, int hunger,
+                         int cleanness);
 };
 
 struct CatDefinition final : IDbEntity {
@@ -32,6 +37,10 @@ struct CatDefinition final : IDbEntity {
     std::string titleTerm;
     std::string description;
     std::vector<CatUpgradeDefinition> levels;
+
+    CatDefinition() = default;
+    /// For the import of a sheet's row.
+    CatDefinition(DbEntityId catId, std::string nameTerm, std::string descTerm);
 
     const DbEntityId& Id() const override { return id; }
 };

@@ -2,12 +2,14 @@
 #include "framework/client/game_states/game_state_declaration.h"
 #include "framework/client/game_states/game_state_machine.h"
 #include "framework/client/game_states/scene_loader.h"
+#include "framework/client/profile/player_profile_model.h"
 #include "framework/client/startup/app_events_listener.h"
 #include "framework/client/startup/async_initializable_helper.h"
 #include "framework/client/startup/base_installer.h"
 #include "framework/client/startup/entry_point.h"
 #include "framework/client/startup/system_environment.h"
 #include "framework/ui/ui_module.h"
+#include "platform/runtime/type_name.h"
 #include "platform/scene/scene_manager.h"
 #include "tests/framework/client/client_test.h"
 
@@ -150,6 +152,30 @@ TEST_F(StartUpTest, SceneLoadIsRefusedWithoutNamesAndStopsWhenCancelled) {
     source.Cancel();
     EXPECT_THROW(Await(loading), CancelledError);
     EXPECT_THAT(loads, ElementsAre("Start", "Empty"));
+}
+
+/// The names of the concrete classes, in the order in which the container gives them.
+template <class Contract>
+std::vector<std::string> ClassesOf(Container& container) {
+    std::vector<std::string> classes;
+    for (Contract* item : container.ResolveAll<Contract>()) classes.push_back(ShortTypeName(typeid(*item)));
+    return classes;
+}
+
+TEST_F(StartUpTest, ModuleBindsTheStartUpQueueAndTheSegmentsInOrderAndIgnoresTheToken) {
+    Container& project = Scope::Project();
+    EXPECT_THAT(ClassesOf<IAsyncInitializable>(project),
+                ElementsAre("SoundService", "BankItemViewFactory", "FinanceProcessor"));
+    EXPECT_THAT(ClassesOf<IPlayerProfileModel>(project), ElementsAre("FinanceModel", "CoreModel"));
+
+    auto& factory = dynamic_cast<ContainerGameStateFactory&>(Get<IStateFactory<IGameState>>());
+    factory.RemoveContainer(project);
+    EXPECT_EQ(factory.Create(typeid(FirstState)), nullptr);
+
+    CancellationSource cancelled;
+    cancelled.Cancel();
+    Await(InitializeClientAsync(project, cancelled.Token()));
+    EXPECT_EQ(factory.Create(typeid(FirstState)), &Get<FirstState>()) << "the token is not used";
 }
 
 TEST_F(StartUpTest, OnlyWarningsOfTheTweensBecomeErrors) {

@@ -1,5 +1,11 @@
 #include "framework/client/bank/bank_item_definition.h"
+#include "framework/client/finance/prices/prices.h"
 #include "framework/client/finance/rewards/rewards.h"
+#include "framework/core/reflection/module.h"
+#include "framework/core/tables/cell_readers.h"
+#include "framework/core/tables/row_builders.h"
+#include "framework/data_import/data_import.h"
+#include "framework/data_import/import_contracts.h"
 #include "framework/db/storage/json_ctx_builder.h"
 #include "game/shell/cats/cat_upgrade_definitions.h"
 #include "tests/game/shell/models_test.h"
@@ -8,6 +14,19 @@ namespace Purrbit::Testing {
 namespace {
 
 const DbEntityId Marcus("Marcus"), Pearl("Pearl"), Patch("Patch"), Fang("Fang"), Ghost("Ghost");
+
+/// Reads ids as the authoring tool does, from the column that it is given.
+struct IdImporter : ICustomImporter {
+    const TypeInfo& CustomType() const override { return TypeOf<DbEntityId>::Raw(); }
+
+    Object Import(const RowPtr& row, const std::string& column, const ImportOptions&) override {
+        return Object::Box(DbEntityId(RawTableRowExtensions::GetString(*row, column)));
+    }
+};
+
+void DeclareIdImporter(Module& module) {
+    module.Class<IdImporter>("Tool.IdImporter").Implements<ICustomImporter>();
+}
 
 /// A table with a cat in each first state.
 std::vector<CatDefinition> SmallTable() {
@@ -185,6 +204,40 @@ TEST_F(CatsModelTest, TableOfCatLevelsLoads) {
     EXPECT_EQ(level.icon, "marcus_1");
     ASSERT_THAT(level.prices, SizeIs(1));
     EXPECT_EQ(level.prices[0]->ToString(), "SoftCurrencyPrice=40");
+}
+
+TEST_F(CatsModelTest, SheetRowsBuildTheCatKindsFromTheColumnsOfTheirImportConstructors) {
+    using namespace DataImportRawTableExtensions;
+    using RawTableRowExtensions::MakeRow;
+    Quorvel::Types::Register("GameModule", DeclareCatUpgradeTypes);
+    Quorvel::Types::Register("Tool", DeclareIdImporter);
+
+    const auto cat = LoadObject<Core::Definitions::CatDefinition>(
+        MakeRow({{"catId", "Comet"}, {"nameTerm", "Cats/Comet"}, {"descTerm", "Cats/Comet/Info"}}, "Cats", 2));
+    EXPECT_EQ(cat->id, "Comet");
+    EXPECT_EQ(cat->titleTerm, "Cats/Comet");
+    EXPECT_EQ(cat->description, "Cats/Comet/Info");
+
+    const auto level = LoadObject<Core::Definitions::CatUpgradeDefinition>(
+        MakeRow({{"icon", "comet_1"}, {"maxEnergy", "3"}, {"maxMood", "4"}, {"maxHunger", "5"}, {"maxCleaness", "6"}},
+                "Levels", 2),
+        ImportOptions().WithValue("price", std::shared_ptr<IPrice>(std::make_shared<SoftCurrencyPrice>(40))));
+    EXPECT_EQ(level->icon, "comet_1");
+    EXPECT_THAT((std::vector{level->maxEnergy, level->maxMood, level->maxHunger, level->maxCleanness}),
+                ElementsAre(3, 4, 5, 6));
+    ASSERT_THAT(level->prices, SizeIs(1));
+    EXPECT_EQ(level->prices[0]->ToString(), "SoftCurrencyPrice=40");
+
+    const auto reward = LoadObject<CatReward>(
+        MakeRow({{"Value", "Comet"}, {"viewId", "icon_comet"}, {"analyticsId", "cat_comet"}}, "Offers", 2));
+    EXPECT_EQ(reward->itemId, "Comet");
+    EXPECT_EQ(reward->ViewId(), "icon_comet");
+    EXPECT_EQ(reward->AnalyticsId(), "cat_comet");
+
+    const auto parameter = LoadObject<UpgradeParameterDefinition>(
+        MakeRow({{"upgradePropertyName", "Mood"}, {"upgradeValue", "1.5"}}, "Parameters", 2));
+    EXPECT_EQ(parameter->propertyName, UpgradePropertyName::Mood);
+    EXPECT_EQ(parameter->value, 1.5);
 }
 
 }  // namespace
