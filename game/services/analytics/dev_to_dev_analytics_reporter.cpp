@@ -16,11 +16,8 @@ Task<> DevToDevAnalyticsReporter::InitializeAsync(CancellationToken) {
 }
 
 void DevToDevAnalyticsReporter::LogEvent(const std::string& name, AnalyticsParameters parameters) {
-    std::vector<AnalyticsField> fields;
-    fields.reserve(parameters.size());
-    for (const IAnalyticsParameter* parameter : parameters) fields.push_back({parameter->Key(), parameter->Value()});
     Log::Info("DevToDevCustomEvent eventToken " + name);
-    Service().LogEvent(name, std::move(fields));
+    Service().LogEvent(name, AnalyticsParameterExtensions::ToParamsDictionary(parameters));
 }
 
 }  // namespace Purrbit
