@@ -100,7 +100,6 @@ void CoreInstaller::OnInitialize() {
     AsyncInitializableHelper::QueueAsyncInitializers(container);
     container.Resolve<IPlayerProfileService>().LateResolve(container);
     container.Resolve<IFinanceProcessor>().LateResolve(container);
-    InstallerHelpers::RegisterScreens(container);
 }
 
 void CoreInstaller::OnApplicationPause(bool paused) {
