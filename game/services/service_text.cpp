@@ -5,8 +5,8 @@
 namespace Purrbit::ServiceText {
 
 std::string Tag(std::string_view area) {
-    constexpr Color Yellow = Color::Rgb(0xffff00);
-    return "[" + RichTag::Colored(Yellow, area) + "]";
+    constexpr Color EngineYellow = Color::Rgb(0xFFEB04);
+    return RichTag::Colored(EngineYellow, area);
 }
 
 }  // namespace Purrbit::ServiceText

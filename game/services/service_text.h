@@ -12,7 +12,7 @@ constexpr std::string_view TrueOrFalse(bool value) {
     return value ? "True" : "False";
 }
 
-/// In yellow rich text.
+/// The area's name in the engine's yellow, as rich text: the tag of the analytics' log lines.
 std::string Tag(std::string_view area);
 
 }  // namespace Purrbit::ServiceText

@@ -10,13 +10,6 @@
 namespace Purrbit {
 namespace {
 
-constexpr std::string_view OneJumpTerm = "Tutorial/taptojump";
-constexpr std::string_view TwoJumpTerm = "Tutorial/doubletap";
-/// The stick's ("palka").
-constexpr std::string_view JumpTreeTerm = "Tutorial/jumppalka";
-constexpr std::string_view JumpSawTerm = "Tutorial/sawtext";
-constexpr std::string_view TakeOllJumpTerm = "Tutorial/takeallfishs";
-
 /// The first level of the first planet ends by itself at this fish.
 constexpr int FishToEndFirstLevel = 4;
 

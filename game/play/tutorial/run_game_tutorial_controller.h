@@ -20,6 +20,14 @@ class IRunGameModel;
 
 class RunGameTutorialController final : public Tracked, public IInitializable {
 public:
+    // The hints' terms.
+    static constexpr std::string_view OneJumpTerm = "Tutorial/taptojump";
+    static constexpr std::string_view TwoJumpTerm = "Tutorial/doubletap";
+    /// The stick's ("palka").
+    static constexpr std::string_view JumpTreeTerm = "Tutorial/jumppalka";
+    static constexpr std::string_view JumpSawTerm = "Tutorial/sawtext";
+    static constexpr std::string_view TakeOllJumpTerm = "Tutorial/takeallfishs";
+
     RunGameTutorialController(GameControl& gameControl, IScreenManager& screens, IRunGameModel& model)
         : _gameControl(gameControl), _screens(screens), _model(model) {}
 

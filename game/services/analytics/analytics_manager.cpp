@@ -2,7 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include "framework/client/text/rich_tag.h"
 #include "game/services/analytics/analytics_timer_service.h"
 #include "game/services/service_text.h"
 #include "platform/runtime/tasks.h"
@@ -12,12 +11,10 @@
 namespace Purrbit {
 namespace {
 
-/// The engine's yellow.
-constexpr Color TagColor = Color::Rgb(0xFFEB04);
 constexpr const char* TimerObjectName = "_AnalyticsTimerService";
 
 const std::string& Tag() {
-    static const std::string tag = RichTag::Colored(TagColor, "Analytics");
+    static const std::string tag = ServiceText::Tag("Analytics");
     return tag;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/client/text/rich_tag.h"
+#include "game/services/service_text.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_object.h"
@@ -12,15 +12,12 @@
 namespace Purrbit {
 namespace {
 
-/// The engine's yellow.
-constexpr Color TagColor = Color::Rgb(0xFFEB04);
-
 struct RunningTimer {
     Handle<AnalyticsTimerService> instance;
 };
 
 const std::string& Tag() {
-    static const std::string tag = RichTag::Colored(TagColor, "AnalyticsTimerService");
+    static const std::string tag = ServiceText::Tag("AnalyticsTimerService");
     return tag;
 }
 

@@ -11,7 +11,7 @@ std::mutex AppMetricaReporter::SyncRoot;
 
 AnalyticsService& AppMetricaReporter::NativeMetrica() {
     const std::lock_guard lock(SyncRoot);
-    if (!_nativeMetrica) _nativeMetrica = &Analytics(ServiceName);
+    if (!_nativeMetrica) _nativeMetrica = &Service();
     return *_nativeMetrica;
 }
 

@@ -11,28 +11,23 @@
 
 #include "game/services/analytics/analytics_configs.h"
 #include "game/services/analytics/analytics_reporter.h"
-#include "platform/container/contracts.h"
-
-namespace Platform {
-class AnalyticsService;
-}
 
 namespace Purrbit {
 
 class AppMetricaReporter final : public Tracked,
-                                 public IAnalyticsReporter,
+                                 public ServiceReporter,
                                  public IDeepLinkReporter,
                                  public ISessionReporter,
                                  public IDisposable {
 public:
     using Interfaces = InterfaceList<IAnalyticsReporter, IDeepLinkReporter, ISessionReporter>;
 
-    /// Its lines go to "analytics/appmetrica.jsonl".
     static constexpr const char* ServiceName = "appmetrica";
     /// The start-up waits no longer for the activation; the reporter becomes active whenever it comes.
     static constexpr float ActivationTimeoutSeconds = 3;
 
-    explicit AppMetricaReporter(const AppMetricaConfig& appMetricaConfig) : _appMetricaConfig(appMetricaConfig) {}
+    explicit AppMetricaReporter(const AppMetricaConfig& appMetricaConfig)
+        : ServiceReporter(ServiceName), _appMetricaConfig(appMetricaConfig) {}
 
     /// Completes when the service confirms its activation, or after the time-out with a warning.
     Task<> InitializeAsync(CancellationToken token) override;

@@ -8,7 +8,7 @@
 namespace Purrbit {
 
 Task<> DevToDevAnalyticsReporter::InitializeAsync(CancellationToken) {
-    AnalyticsService& service = Analytics(ServiceName);
+    AnalyticsService& service = Service();
     service.Activate({.apiKey = _devToDevConfig.androidAppKey, .secretKey = _devToDevConfig.androidSecretKey});
     service.StartSession();
     service.SetAppVersion(Device::Version());
@@ -16,11 +16,8 @@ Task<> DevToDevAnalyticsReporter::InitializeAsync(CancellationToken) {
 }
 
 void DevToDevAnalyticsReporter::LogEvent(const std::string& name, AnalyticsParameters parameters) {
-    std::vector<AnalyticsField> fields;
-    fields.reserve(parameters.size());
-    for (const IAnalyticsParameter* parameter : parameters) fields.push_back({parameter->Key(), parameter->Value()});
     Log::Info("DevToDevCustomEvent eventToken " + name);
-    Analytics(ServiceName).LogEvent(name, std::move(fields));
+    Service().LogEvent(name, AnalyticsParameterExtensions::ToParamsDictionary(parameters));
 }
 
 }  // namespace Purrbit

@@ -3,18 +3,15 @@
 
 #include "game/services/analytics/analytics_configs.h"
 #include "game/services/analytics/analytics_reporter.h"
-#include "platform/container/contracts.h"
 
 namespace Purrbit {
 
-class DevToDevAnalyticsReporter final : public IAnalyticsReporter {
+class DevToDevAnalyticsReporter final : public ServiceReporter {
 public:
-    using Interfaces = InterfaceList<IAnalyticsReporter>;
-
-    /// Its lines go to "analytics/devtodev.jsonl".
     static constexpr const char* ServiceName = "devtodev";
 
-    explicit DevToDevAnalyticsReporter(const DevToDevConfig& devToDevConfig) : _devToDevConfig(devToDevConfig) {}
+    explicit DevToDevAnalyticsReporter(const DevToDevConfig& devToDevConfig)
+        : ServiceReporter(ServiceName), _devToDevConfig(devToDevConfig) {}
 
     /// Activates the service with the Android keys and completes at once.
     Task<> InitializeAsync(CancellationToken token) override;

@@ -2,18 +2,15 @@
 #pragma once
 
 #include "game/services/analytics/analytics_reporter.h"
-#include "platform/container/contracts.h"
 
 namespace Purrbit {
 
-class EngineAnalyticsReporter final : public IAnalyticsReporter {
+class EngineAnalyticsReporter final : public ServiceReporter {
 public:
-    using Interfaces = InterfaceList<IAnalyticsReporter>;
-
-    /// Its lines go to "analytics/engine.jsonl".
     static constexpr const char* ServiceName = "engine";
 
-    Task<> InitializeAsync(CancellationToken token) override;
+    EngineAnalyticsReporter() : ServiceReporter(ServiceName) {}
+
     void LogEvent(const std::string& name, AnalyticsParameters parameters) override;
 };
 

@@ -3,20 +3,17 @@
 #pragma once
 
 #include "game/services/analytics/analytics_reporter.h"
-#include "platform/container/contracts.h"
 
 namespace Purrbit {
 
-class FacebookAnalyticsReporter final : public IAnalyticsReporter {
+class FacebookAnalyticsReporter final : public ServiceReporter {
 public:
-    using Interfaces = InterfaceList<IAnalyticsReporter>;
-
-    /// Its lines go to "analytics/facebook.jsonl".
     static constexpr const char* ServiceName = "facebook";
     /// The app event's value to sum, which the game never uses. It follows the parameters.
     static constexpr const char* ValueToSumKey = "valueToSum";
 
-    Task<> InitializeAsync(CancellationToken token) override;
+    FacebookAnalyticsReporter() : ServiceReporter(ServiceName) {}
+
     void LogEvent(const std::string& name, AnalyticsParameters parameters) override;
 };
 

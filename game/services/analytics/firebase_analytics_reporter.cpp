@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/runtime/tasks.h"
 #include "platform/services/analytics_service.h"
 
 namespace Purrbit {
@@ -19,10 +18,6 @@ bool FirebaseAnalyticsReporter::IgnoringCase::operator()(std::string_view a, std
     return std::ranges::lexicographical_compare(a, b, {}, Lower, Lower);
 }
 
-Task<> FirebaseAnalyticsReporter::InitializeAsync(CancellationToken) {
-    return Tasks::Completed();
-}
-
 void FirebaseAnalyticsReporter::LogEvent(const std::string& name, AnalyticsParameters parameters) {
     std::vector<AnalyticsField> fields;
     fields.reserve(parameters.size());
@@ -37,7 +32,7 @@ void FirebaseAnalyticsReporter::LogEvent(const std::string& name, AnalyticsParam
         }
         fields.push_back(std::move(field));
     }
-    Analytics(ServiceName).LogEvent(name, std::move(fields));
+    Service().LogEvent(name, std::move(fields));
 }
 
 }  // namespace Purrbit

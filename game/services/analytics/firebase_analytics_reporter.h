@@ -4,20 +4,17 @@
 #include <map>
 
 #include "game/services/analytics/analytics_reporter.h"
-#include "platform/container/contracts.h"
 
 namespace Purrbit {
 
-class FirebaseAnalyticsReporter final : public IAnalyticsReporter {
+class FirebaseAnalyticsReporter final : public ServiceReporter {
 public:
-    using Interfaces = InterfaceList<IAnalyticsReporter>;
-
-    /// Its lines go to "analytics/firebase.jsonl".
     static constexpr const char* ServiceName = "firebase";
     /// The service's standard parameter for a level.
     static constexpr const char* ParameterLevel = "level";
 
-    Task<> InitializeAsync(CancellationToken token) override;
+    FirebaseAnalyticsReporter() : ServiceReporter(ServiceName) {}
+
     /// Each parameter as its integer, else its double, else its text.
     void LogEvent(const std::string& name, AnalyticsParameters parameters) override;
 

@@ -75,13 +75,13 @@ void CoreInstaller::OnInstallBindings() {
 
     const CoreWindows& windows = _references.windows;
     BindWindow<CommonWindowScreen>(container, windows.message);
-    BindWindow<BankScreen>(container, windows.bank);
-    BindWindow<BankOfferScreen>(container, windows.bankOffer);
     BindWindow<SettingsScreen>(container, windows.settings);
-    BindWindow<RateUsScreen>(container, windows.rateUs);
     container.BindInstance(windows.history);
     BindWindow<NoteScreen>(container, windows.notes);
+    BindWindow<RateUsScreen>(container, windows.rateUs);
+    BindWindow<BankScreen>(container, windows.bank);
     BindWindow<IAPPurchaseStatusScreen>(container, windows.purchaseResult);
+    BindWindow<BankOfferScreen>(container, windows.bankOffer);
     BindHomeViews(container, _references.homeViews);
     container.BindShared(std::make_shared<HomeWindows>(HomeWindows::Of<SettingsScreen, BankScreen>()));
 
@@ -100,7 +100,6 @@ void CoreInstaller::OnInitialize() {
     AsyncInitializableHelper::QueueAsyncInitializers(container);
     container.Resolve<IPlayerProfileService>().LateResolve(container);
     container.Resolve<IFinanceProcessor>().LateResolve(container);
-    InstallerHelpers::RegisterScreens(container);
 }
 
 void CoreInstaller::OnApplicationPause(bool paused) {
