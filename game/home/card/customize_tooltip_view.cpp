@@ -1,5 +1,6 @@
 #include "game/home/card/customize_tooltip_view.h"
 
+#include "platform/animation/animator.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/label.h"
@@ -41,6 +42,11 @@ void CustomizeTooltipView::InitializeView() {
     _click = _scene.btBuy.Clicked.Subscribe([this] {
         if (const std::function<void()> handler = OnClick) handler();
     });
+}
+
+Task<> CustomizeTooltipView::ShowViewAsync(bool) {
+    _scene.animPanel.Play(0);
+    co_return;
 }
 
 Task<> CustomizeTooltipView::HideViewAsync(bool) {

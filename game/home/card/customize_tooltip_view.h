@@ -12,6 +12,7 @@
 #include "platform/runtime/math.h"
 
 namespace Platform {
+class Animator;
 class Button;
 class Label;
 class SpriteImage;
@@ -22,6 +23,8 @@ namespace Purrbit {
 class CustomizeTooltipView final : public UIView {
 public:
     struct References {
+        /// Pops the card in whenever it shows.
+        Animator& animPanel;
         SceneObject& price;
         SceneObject& checkMark;
         SpriteImage& imMain;
@@ -54,6 +57,7 @@ public:
 
 private:
     void InitializeView() override;
+    Task<> ShowViewAsync(bool instant) override;
     Task<> HideViewAsync(bool instant) override;
 
     References _scene;

@@ -23,13 +23,17 @@ CustomizeMenuMediator::CustomizeMenuMediator(IFinanceProcessor& finance, Customi
 
 void CustomizeMenuMediator::Show() {
     _finance.AddResourceChanged(GameResourceId::SoftCurrency(), this,
-                                [this](const GameResourceId&, double) { UpdateItems(); });
+                                [this](const GameResourceId& id, double amount) { OnSoftChanged(id, amount); });
     _view.ShowAsync(UIShowFlags::BringToFront).Forget();
 }
 
 void CustomizeMenuMediator::Hide() {
     _view.HideAsync(UIHideFlags::None).Forget();
     _finance.RemoveResourceChanged(GameResourceId::SoftCurrency(), this);
+}
+
+void CustomizeMenuMediator::OnSoftChanged(const GameResourceId&, double) {
+    UpdateItems();
 }
 
 void CustomizeMenuMediator::SetGroup(const DbEntityId& groupId) {

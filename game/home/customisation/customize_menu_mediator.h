@@ -13,6 +13,7 @@ namespace Quorvel {
 class IAssetProvider;
 class IFinanceProcessor;
 class IGameConfigs;
+struct GameResourceId;
 }  // namespace Quorvel
 
 namespace Purrbit {
@@ -42,6 +43,8 @@ public:
     void SetGroup(const DbEntityId& groupId);
     void OnSelect(const DbEntityId& itemId);
     void UpdateItems();
+    /// Fish that come or go may bring an item within reach, or take it out of reach.
+    void OnSoftChanged(const GameResourceId& id, double amount);
 
     const std::vector<ButtonData>& Buttons() const { return _buttons; }
 

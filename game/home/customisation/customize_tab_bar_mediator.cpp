@@ -23,12 +23,16 @@ CustomizeTabBarMediator::CustomizeTabBarMediator(IAssetProvider& assets, const I
 void CustomizeTabBarMediator::Show() {
     if (!_initialized) Initialize();
     _finance.AddResourceChanged(GameResourceId::SoftCurrency(), this,
-                                [this](const GameResourceId&, double) { CalculateNewItems(); });
+                                [this](const GameResourceId& id, double amount) { OnSoftChanged(id, amount); });
     _view.Show();
 }
 
 void CustomizeTabBarMediator::Hide() {
     _finance.RemoveResourceChanged(GameResourceId::SoftCurrency(), this);
+}
+
+void CustomizeTabBarMediator::OnSoftChanged(const GameResourceId&, double) {
+    CalculateNewItems();
 }
 
 void CustomizeTabBarMediator::OnBack() {

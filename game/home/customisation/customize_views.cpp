@@ -1,5 +1,6 @@
 #include "game/home/customisation/customize_views.h"
 
+#include "platform/animation/animator.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
@@ -88,6 +89,11 @@ void CustomizeMenuItemView::SetIsOn(bool on) {
 
 void CustomizeMenuItemView::Awake() {
     _changed = ClickOnChange(_scene.toggle, OnClick);
+}
+
+Task<> CustomizeMenuView::ShowViewAsync(bool) {
+    _scene.animator.Play(0);
+    co_return;
 }
 
 }  // namespace Purrbit

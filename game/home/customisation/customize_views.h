@@ -13,6 +13,7 @@
 #include "platform/scene/template.h"
 
 namespace Platform {
+class Animator;
 class Button;
 class Label;
 class SpriteImage;
@@ -111,6 +112,8 @@ public:
         /// Makes one item button, a `CustomizeMenuItemView`.
         Template itemTemplate;
         SceneObject& containerTransform;
+        /// Brings the list in whenever it shows.
+        Animator& animator;
     };
 
     explicit CustomizeMenuView(References references) : _scene(std::move(references)) {}
@@ -120,6 +123,7 @@ public:
 
 private:
     void InitializeView() override {}
+    Task<> ShowViewAsync(bool instant) override;
 
     References _scene;
 };

@@ -32,13 +32,13 @@ int HomeModel::GetMaxLevel(const DbEntityId& id) const {
 }
 
 const ItemStorage* HomeModel::GetItem(const DbEntityId& id) const {
-    const HomeStorage::Items& items = _storage->ItemsList();
+    const HomeStorage::ItemList& items = _storage->Items();
     const auto found = FindById(items, id);
     return found == items.end() ? nullptr : found->get();
 }
 
 DbEntityId HomeModel::GetActiveItemId(const DbEntityId& groupId) const {
-    const HomeStorage::Pairs& pairs = _storage->ActiveItemsList();
+    const HomeStorage::PairList& pairs = _storage->ActiveItems();
     const auto found = FindGroup(pairs, groupId);
     return found == pairs.end() ? DbEntityId() : (*found)->itemId;
 }
@@ -49,7 +49,7 @@ void HomeModel::SetOrAddActiveItem(const DbEntityId& id, int level) {
         return;
     }
     const DbEntityId& groupId = _configs.Get<RoomItemDefinition>(id).groupId;
-    HomeStorage::Pairs& pairs = _storage->ActiveItemsList();
+    HomeStorage::PairList& pairs = _storage->ActiveItems();
     auto found = FindGroup(pairs, groupId);
     if (found == pairs.end()) found = pairs.insert(pairs.end(), std::make_shared<ItemGroupPair>());
     **found = ItemGroupPair{.groupId = groupId, .itemId = id, .level = level};
@@ -69,7 +69,7 @@ void HomeModel::Load(std::shared_ptr<HomeStorage> storage) {
 }
 
 ItemStorage& HomeModel::GetOrAddItem(const DbEntityId& id) {
-    HomeStorage::Items& items = _storage->ItemsList();
+    HomeStorage::ItemList& items = _storage->Items();
     const auto found = FindById(items, id);
     if (found != items.end()) return **found;
     return *items.emplace_back(ItemStorage::New(id));
@@ -77,7 +77,7 @@ ItemStorage& HomeModel::GetOrAddItem(const DbEntityId& id) {
 
 void HomeModel::ValidateItems() {
     const auto definitions = _configs.All<RoomItemDefinition>();
-    std::erase_if(_storage->ItemsList(), [&](const auto& item) { return !definitions.TryFind(item->id); });
+    std::erase_if(_storage->Items(), [&](const auto& item) { return !definitions.TryFind(item->id); });
     for (const RoomItemDefinition& definition : definitions) UpgradeOrAddItem(definition.id, 0);
 }
 
@@ -85,12 +85,12 @@ void HomeModel::ValidateActiveItems() {
     const auto groups = _configs.All<ItemGroupDefinition>();
     const auto items = _configs.All<RoomItemDefinition>();
     // A pair whose item has been removed, or moved to another group, is dropped: the group's default item takes over.
-    std::erase_if(_storage->ActiveItemsList(), [&](const auto& pair) {
+    std::erase_if(_storage->ActiveItems(), [&](const auto& pair) {
         const RoomItemDefinition* item = items.TryFind(pair->itemId);
         return !groups.TryFind(pair->groupId) || !item || item->groupId != pair->groupId;
     });
     for (const ItemGroupDefinition& group : groups) {
-        const HomeStorage::Pairs& pairs = _storage->ActiveItemsList();
+        const HomeStorage::PairList& pairs = _storage->ActiveItems();
         const auto found = FindGroup(pairs, group.id);
         if (found == pairs.end()) {
             UpgradeOrAddItem(group.defaultItemId, 1);

@@ -46,9 +46,9 @@ public:
     void SetItemWasSeen(const DbEntityId& id) override { GetOrAddItem(id).isNew = false; }
     int GetMaxLevel(const DbEntityId& id) const override;
     const ItemStorage* GetItem(const DbEntityId& id) const override;
-    std::span<const std::shared_ptr<ItemStorage>> GetItems() const override { return _storage->ItemsList(); }
+    std::span<const std::shared_ptr<ItemStorage>> GetItems() const override { return _storage->Items(); }
     std::span<const std::shared_ptr<ItemGroupPair>> GetActiveItemsIds() const override {
-        return _storage->ActiveItemsList();
+        return _storage->ActiveItems();
     }
     DbEntityId GetActiveItemId(const DbEntityId& groupId) const override;
     void SetOrAddActiveItem(const DbEntityId& id, int level) override;

@@ -28,11 +28,11 @@ std::shared_ptr<ItemStorage> ItemStorage::New(const DbEntityId& id) {
     return std::make_shared<ItemStorage>(ItemStorage{.id = id, .level = 0, .isNew = true});
 }
 
-HomeStorage::Items& HomeStorage::ItemsList() {
+HomeStorage::ItemList& HomeStorage::Items() {
     return Created(itemsList);
 }
 
-HomeStorage::Pairs& HomeStorage::ActiveItemsList() {
+HomeStorage::PairList& HomeStorage::ActiveItems() {
     return Created(activeItemsList);
 }
 

@@ -32,15 +32,15 @@ struct ItemGroupPair {
 
 struct HomeStorage final : IProfileStorageSegment {
     /// Records are handed out, so they must not move when the list grows.
-    using Items = std::vector<std::shared_ptr<ItemStorage>>;
-    using Pairs = std::vector<std::shared_ptr<ItemGroupPair>>;
+    using ItemList = std::vector<std::shared_ptr<ItemStorage>>;
+    using PairList = std::vector<std::shared_ptr<ItemGroupPair>>;
 
     /// Absent from the save until asked for.
-    std::optional<Items> itemsList;
-    std::optional<Pairs> activeItemsList;
+    std::optional<ItemList> itemsList;
+    std::optional<PairList> activeItemsList;
 
-    Items& ItemsList();
-    Pairs& ActiveItemsList();
+    ItemList& Items();
+    PairList& ActiveItems();
 };
 
 /// Also declares the unused `CurrentCatParams` contract, so that it keeps its stored names.

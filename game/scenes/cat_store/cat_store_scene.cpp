@@ -1,5 +1,6 @@
 #include "game/scenes/cat_store/cat_store_scene.h"
 
+#include "game/play/effects/circle_selector.h"
 #include "game/scenes/kit/windows.h"
 #include "game/screens/cat_store/cat_store_view.h"
 #include "platform/animation/animator.h"
@@ -147,7 +148,7 @@ CatStoreView& BuildCatStoreView(SceneObject& parent) {
     SceneObject& dots = AddGroup(canvas, "Selectors", {0, CarouselY - 440}, {900, 40});
     const Template dot("Dot", [](SceneObject& root) {
         RectTransform::Of(root).SetSize(Vector2(32));
-        root.AddComponent<SpriteImage>(Sprites::Get("ui_dot"), Color::White());
+        root.AddComponent<CircleSelector>(root.AddComponent<SpriteImage>(Sprites::Get("ui_dot"), Color::White()));
     });
 
     // Between the cat in the middle and its neighbours, so that on a wide screen they cover neither.

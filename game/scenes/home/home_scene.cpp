@@ -13,6 +13,10 @@
 #include "game/scenes/kit/controls.h"
 #include "game/scenes/kit/palette.h"
 #include "game/shell/scene_root_object.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/animation/clip_player.h"
+#include "platform/animation/keyframes.h"
 #include "platform/assets/sprites.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -56,6 +60,18 @@ ItemObject& AddItem(SceneObject& room, const Placement& placement, int order) {
     level.AddComponent<SpriteRenderer>(Sprites::Get(std::string("home_") + placement.id), order);
     level.SetActive(false);
     return item.AddComponent<ItemObject>({.itemId = DbEntityId(placement.id), .levelSceneObjects = {&level}});
+}
+
+/// The grow from a little under its size with which a part of the customisation menu comes in.
+Animator& AddPopIn(SceneObject& object) {
+    constexpr float Seconds = 0.25f;
+    auto& player = object.AddComponent<ClipPlayer>();
+    const Keyframes scale{{0, 0.9f}, {Seconds, 1, Ease::OutBack}};
+    player.AddClip("Open", {.duration = Seconds},
+                   [&object, scale](float time) { object.SetLocalScale(scale.Sample(time)); });
+    auto& animator = object.AddComponent<Animator>(AnimatorController::OfClip("Open"));
+    animator.SetUnscaled(true);
+    return animator;
 }
 
 /// A square face that stays lit while it is on, with a picture and the dot of new items.
@@ -114,7 +130,8 @@ CustomizeTooltipView& BuildCard(SceneObject& canvas) {
     Label& amount = Kit::AddText(price, "Amount", {.at = {22, 2}, .box = {130, 48}, .size = 40});
     Kit::WideButton main =
         Kit::AddWideButton(panel, "btBuy", {.at = {130, -82}, .size = {420, 120}, .face = Kit::Face::White});
-    return layer.AddComponent<CustomizeTooltipView>({.price = price,
+    return layer.AddComponent<CustomizeTooltipView>({.animPanel = AddPopIn(panel),
+                                                     .price = price,
                                                      .checkMark = check.Object(),
                                                      .imMain = icon,
                                                      .imButton = main.face,
@@ -195,8 +212,10 @@ HomeViews BuildHomeViews(SceneObject& interfaceRoot) {
     SceneObject& listLayer = Kit::AddLayer(canvas, "ItemList");
     SceneObject& list = Kit::AddGroup(listLayer, "Items", {0, 370, Anchors::Bottom}, {1000, 260});
     list.AddComponent<LayoutGroup>(LayoutOptions{.columns = LayoutOptions::Row, .spacing = {24, 0}});
-    auto& itemList = listLayer.AddComponent<CustomizeMenuView>(
-        {.itemTemplate = Template("RoomItemButton", BuildListItem), .containerTransform = list});
+    auto& itemList =
+        listLayer.AddComponent<CustomizeMenuView>({.itemTemplate = Template("RoomItemButton", BuildListItem),
+                                                   .containerTransform = list,
+                                                   .animator = AddPopIn(list)});
 
     return {mainMenu, topPanel, tabBar, itemList, BuildCard(canvas)};
 }

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "game/play/effects/circle_selector.h"
 #include "platform/runtime/log.h"
-#include "platform/tween/transform_tweens.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/graphics/sprite_image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_tweens.h"
 
 namespace Purrbit {
 namespace {
@@ -62,22 +61,17 @@ void SelectorsComponent::SpawnCharactersSelectors(int count) {
     for (int i = 0; i < count; ++i) {
         SceneObject& dot = _scene.circleTemplate.Instantiate(&_scene.skinsSelectorParent);
         RectTransform::Of(dot).SetAnchoredPosition({first + _scene.spacing * static_cast<float>(i), 0});
-        _skinsSelectors.push_back(dot.GetComponent<SpriteImage>());
+        _skinsSelectors.push_back(dot.GetComponent<CircleSelector>());
         SetAlpha(true, i);
     }
 }
 
 void SelectorsComponent::SetAlpha(bool low, int index) const {
-    SpriteImage& dot = *_skinsSelectors.at(static_cast<size_t>(index));
-    Tweens::Kill(dot);
-    Tweens::Fade(dot, low ? LowAlpha : 1, FadeSeconds).SetUnscaled();
+    _skinsSelectors.at(static_cast<size_t>(index))->SetAlpha(low);
 }
 
 void SelectorsComponent::AllSelectorsLow() const {
-    for (SpriteImage* dot : _skinsSelectors) {
-        Tweens::Kill(*dot);
-        dot->SetAlpha(LowAlpha);
-    }
+    for (CircleSelector* dot : _skinsSelectors) dot->SetAlphaLow();
 }
 
 }  // namespace Purrbit

@@ -17,6 +17,8 @@ class SpriteImage;
 
 namespace Purrbit {
 
+class CircleSelector;
+
 /// The layouts of a panel's buttons. The store never chooses `OnlyAds`.
 enum class PayButtonsStates { Choice = 0, OpenCloth = 1, OnlyAds = 3, OnlyFish = 4, FishAndAds = 5 };
 
@@ -72,12 +74,9 @@ struct PanelStoreItemInfoComponent {
 /// One dot per cat; the lit one is the cat shown.
 class SelectorsComponent {
 public:
-    static constexpr float LowAlpha = 0.35f;
-    static constexpr float FadeSeconds = 0.25f;
-
     struct References {
         SceneObject& skinsSelectorParent;
-        /// A dot: a picture, centred on its object.
+        /// A dot: a `CircleSelector` on its picture, centred on its object.
         Template circleTemplate;
         /// From one dot's middle to the next.
         float spacing = 58;
@@ -89,11 +88,10 @@ public:
     /// Fades the dot to dim or to lit, in real time.
     void SetAlpha(bool low, int index) const;
     void AllSelectorsLow() const;
-    const std::vector<SpriteImage*>& Dots() const { return _skinsSelectors; }
 
 private:
     References _scene;
-    std::vector<SpriteImage*> _skinsSelectors;
+    std::vector<CircleSelector*> _skinsSelectors;
 };
 
 }  // namespace Purrbit

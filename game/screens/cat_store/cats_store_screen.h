@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 
 #include "framework/db/db_entity_id.h"
 #include "framework/ui/screens/ui_screen.h"
@@ -56,6 +57,11 @@ public:
 private:
     Task<> ShowAsync() override;
     Task<> HideAsync() override;
+    void OnRewardAdReady(bool ready);
+    void ScreenManagerOnAfterScreenShown(std::type_index) { UpdateCatsVisibility(); }
+    void ScreenManagerOnAfterScreenHidden(std::type_index) { UpdateCatsVisibility(); }
+    void UpdateCatsVisibility();
+    void FinanceDataOnResourceChanged(const GameResourceId& id, double amount);
 
     bool IsShown() const { return State() == ScreenState::Showing || State() == ScreenState::Visible; }
     /// Cat actions wait while the carousel moves or an advertisement is out.
@@ -67,26 +73,38 @@ private:
     /// Wraps both ways.
     int Wrap(int index) const;
 
+    // cats_store_screen_paging.cpp
+
     void TurnPage(bool right);
+    /// The cat two places beyond the one shown, which enters the carousel's spare slot.
+    int GetNewCatIndex(bool right) const;
+    /// The incoming panel: the text, the slide and the buttons of the cat that comes.
+    void SetNewItemInfo(bool right);
     void SetStandardState();
     void SetInfo();
     void SetSprites();
     void SetNewCat(int slot, int catIndex);
+    /// The dot of the cat shown is lit.
+    void SetCharSelectors();
+
+    // cats_store_screen_panels.cpp
+
     void SetCurrentButtons();
     void SetDuplicateButtons();
     void SetButtons(bool duplicate);
     void SetStatusText(bool duplicate);
     std::string AdsText(const CatStorage& record, const CatDefinition& cat) const;
 
+    // cats_store_screen_buying.cpp
+
+    void SetCatHappy();
+    void OpenCatCloseScreen();
     Task<> BuyCharAsync(DbEntityId id, int price);
     void AfterBuyCharacter(const DbEntityId& id);
     /// The cat opens, runs and is saved; the store shows it leaving its cage.
     void OpenAndChoose(const DbEntityId& id);
     void AdsCallback(const DbEntityId& id, bool finished);
     void AdsCallbackOpenScreen(const DbEntityId& id, bool finished);
-
-    void UpdateCatsVisibility();
-    void FinanceDataOnResourceChanged(const GameResourceId& id, double amount);
 
     CatStoreView& _view;
     ICatStoreRun& _run;

@@ -9,13 +9,18 @@ CommonWindowScreen::CommonWindowScreen(CommonWindowView& view) : _view(view) {
 }
 
 Task<> CommonWindowScreen::ShowAsync(Args args) {
-    _view.SetTextValues(Localization::Translate(args.textTerms), Localization::Translate(args.buttonTextTerms));
+    auto [text, caption] = GetTextFromTerms(args);
+    _view.SetTextValues(std::move(text), std::move(caption));
     _view.BlurScreen();
     return _view.ShowAsync(UIShowFlags::BringToFront);
 }
 
 Task<> CommonWindowScreen::HideAsync() {
     return _view.HideAsync(UIHideFlags::None);
+}
+
+std::pair<std::string, std::string> CommonWindowScreen::GetTextFromTerms(const Args& args) {
+    return {Localization::Translate(args.textTerms), Localization::Translate(args.buttonTextTerms)};
 }
 
 }  // namespace Purrbit

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "framework/ui/screens/ui_screen.h"
 #include "game/screens/message/common_window_view.h"
@@ -25,6 +26,8 @@ public:
 private:
     Task<> ShowAsync(Args args) override;
     Task<> HideAsync() override;
+    /// The message and the button's caption, translated now.
+    static std::pair<std::string, std::string> GetTextFromTerms(const Args& args);
 
     CommonWindowView& _view;
 };

@@ -111,6 +111,10 @@ std::string SettingsScreen::GetLanguageName() const {
     return Localization::Translate("Language/" + _allName.at(_languageIndex));
 }
 
+std::string SettingsScreen::GetClientInfo() const {
+    return SupportMail::ClientInfo(_backendService.Authentificator());
+}
+
 bool SettingsScreen::IsRussian() const {
     return Localization::CurrentLanguage() == Russian;
 }
@@ -124,8 +128,7 @@ void SettingsScreen::OpenPrivacyPolicy() {
 }
 
 void SettingsScreen::OnContactClick() {
-    MailMessage message =
-        SupportMail::Compose(_coreConfig.supportEMail, SupportMail::ClientInfo(_backendService.Authentificator()));
+    MailMessage message = SupportMail::Compose(_coreConfig.supportEMail, GetClientInfo());
     try {
         const Bytes save = Files::ReadBytes(_playerProfileService.GetRawSaveFilePath());
         message.attachments.push_back(

@@ -44,6 +44,8 @@ private:
     /// `side` true slides the names to the right.
     void SetLanguage(bool side);
     std::string GetLanguageName() const;
+    /// The support mail's body: the build, the platform and the signed-in player.
+    std::string GetClientInfo() const;
 
     void OpenTermOfUse();
     void OpenPrivacyPolicy();

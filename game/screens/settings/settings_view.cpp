@@ -33,15 +33,10 @@ void SettingsView::MoveSetLanguage(std::string name, bool side) {
 }
 
 void SettingsView::InitializeView() {
-    const auto unlessMoving = [](const auto& moving, Event<>& event) {
-        return [&moving, &event] {
-            if (!moving.IsMove()) event.Raise();
-        };
-    };
-    _references.tglMusic.Click.Subscribe(this, unlessMoving(_references.tglMusic, MusicChangeClick));
-    _references.tglSound.Click.Subscribe(this, unlessMoving(_references.tglSound, SoundChangeClick));
-    _references.btLeftLanguage.Clicked.Subscribe(this, unlessMoving(_references.moveLanguage, LeftLanguageClick));
-    _references.btRightLanguage.Clicked.Subscribe(this, unlessMoving(_references.moveLanguage, RightLanguageClick));
+    _references.tglMusic.Click.Subscribe(this, &SettingsView::MusicClick);
+    _references.tglSound.Click.Subscribe(this, &SettingsView::SoundClick);
+    _references.btLeftLanguage.Clicked.Subscribe(this, &SettingsView::LanguageLeftClick);
+    _references.btRightLanguage.Clicked.Subscribe(this, &SettingsView::LanguageRightClick);
 
     for (const Handle<Button>& button : _references.btClose) {
         if (button) button->Clicked.Subscribe(this, [this] { CloseClick.Raise(); });
@@ -52,6 +47,22 @@ void SettingsView::InitializeView() {
     _references.btContact.Clicked.Subscribe(this, raise(ContactClick));
     _references.btRateUs.Clicked.Subscribe(this, raise(RateUsClick));
     _references.btShare.Clicked.Subscribe(this, raise(ShareClick));
+}
+
+void SettingsView::MusicClick() {
+    if (!_references.tglMusic.IsMove()) MusicChangeClick.Raise();
+}
+
+void SettingsView::SoundClick() {
+    if (!_references.tglSound.IsMove()) SoundChangeClick.Raise();
+}
+
+void SettingsView::LanguageLeftClick() {
+    if (!_references.moveLanguage.IsMove()) LeftLanguageClick.Raise();
+}
+
+void SettingsView::LanguageRightClick() {
+    if (!_references.moveLanguage.IsMove()) RightLanguageClick.Raise();
 }
 
 Task<> SettingsView::ShowViewAsync(bool) {

@@ -62,6 +62,11 @@ public:
 
 private:
     void InitializeView() override;
+    /// A tap while its switch or the language names slide is ignored.
+    void MusicClick();
+    void SoundClick();
+    void LanguageLeftClick();
+    void LanguageRightClick();
     Task<> ShowViewAsync(bool instant) override;
 
     References _references;

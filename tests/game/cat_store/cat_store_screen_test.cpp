@@ -121,6 +121,30 @@ TEST_F(StoreTest, TheTableHoldsEveryStateWithAndWithoutAnAdvertisementPrice) {
     }
 }
 
+TEST_F(StoreTest, TheShownCatsDotIsLitAndTheOthersAreDim) {
+    const auto alphas = [this] {
+        std::vector<float> alphas;
+        for (const SceneObject* dot : View().Scene().selectors.skinsSelectorParent.Children())
+            alphas.push_back(dot->GetComponent<SpriteImage>()->GetColor().a);
+        return alphas;
+    };
+    const auto lit = [](int count, int index) {
+        std::vector<Matcher<float>> expected(static_cast<size_t>(count), FloatNear(0.1f, 1e-3f));
+        expected.at(static_cast<size_t>(index)) = FloatNear(1, 1e-3f);
+        return ElementsAreArray(expected);
+    };
+    const int count = static_cast<int>(Table().CatSkins().size());
+    Open();
+    RunSeconds(0.5);
+    EXPECT_THAT(alphas(), lit(count, 0));
+
+    Turn(true);
+    EXPECT_THAT(alphas(), lit(count, 1));
+
+    Click(View().Scene().btClose);
+    EXPECT_THAT(alphas(), Each(FloatNear(0.1f, 1e-3f)));
+}
+
 TEST_F(StoreTest, PagesWrapBothWaysAndTheSlotsKeepTheirPlaces) {
     const int count = static_cast<int>(Table().CatSkins().size());
     const auto slotAt = [this](int index) { return View().Slot(index).Slot().AnchoredPosition().x; };

@@ -341,6 +341,26 @@ TEST_F(HomeRoomTest, CustomisationOpensOnTheFirstGroupAndClosesBackToTheMainMenu
     EXPECT_TRUE(Find("UI/Home/TopPanel").IsActiveSelf());
 }
 
+TEST_F(HomeRoomTest, TheCardAndTheItemListGrowInWheneverTheyShow) {
+    EnterRoom();
+    const SceneObject& card = Find("UI/Home/Card/Panel");
+    const SceneObject& list = Find("UI/Home/ItemList/Items");
+    Press("UI/Home/MainMenu/btCustomize");
+    EXPECT_LT(card.LocalScale().x, 0.99f);
+    EXPECT_LT(list.LocalScale().x, 0.99f);
+    RunSeconds(0.3);
+    EXPECT_EQ(card.LocalScale(), Vector3(1));
+    EXPECT_EQ(list.LocalScale(), Vector3(1));
+
+    // Another item shows the card again; another group, the list.
+    Press(ListItem(1));
+    EXPECT_LT(card.LocalScale().x, 0.99f);
+    EXPECT_EQ(list.LocalScale(), Vector3(1));
+    RunSeconds(0.3);
+    Press("UI/Home/TabBar/[bowl]");
+    EXPECT_LT(list.LocalScale().x, 0.99f);
+}
+
 TEST_F(HomeRoomTest, ItemIsBoughtPlacedAndFoundAgainAfterARestart) {
     EnterRoom();
     Fish().SetSoft(1000);
