@@ -211,6 +211,10 @@ TEST_F(LevelContentTest, BrokenLevelsAreRefusedNamingTheFileAndTheKey) {
     };
     EXPECT_NO_THROW(read(after(R"({"at": 0, "object": "CloudOneTap"}, {"at": 9, "object": "Pause"},)"
                                R"( {"at": 20, "object": "Saw"}, {"at": 30, "object": "IconMenu", "id": "OM"})")));
+    EXPECT_NO_THROW(
+        read(after(R"({"at": 0, "object": "InfoSaw"}, {"at": 20, "object": "TwoTapSeqWithText"},)"
+                   R"( {"at": 36, "object": "Saw"}, {"at": 60, "object": "InfoBush"}, {"at": 90, "object": "Bush"},)"
+                   R"( {"at": 150, "object": "Saw"})")));
 
     const std::vector<std::pair<std::string, std::string>> cases = {
         {after(R"({"at": 0, "object": "Saw"}, {"at": 9, "object": "Sav"})"), "one.json: levels[1].objects[1].object"},
@@ -230,6 +234,11 @@ TEST_F(LevelContentTest, BrokenLevelsAreRefusedNamingTheFileAndTheKey) {
          "one.json: levels[1].objects[1].object: the PalkaText trigger at 10 degrees stops the planet"},
         {after(R"({"at": 0, "object": "Pause"}, {"at": 10, "object": "CloudOneTap"}, {"at": 20, "object": "Saw"})"),
          "one.json: levels[1].objects[0].object"},
+        // The tap that the hint asks for jumps its obstacle, and a card there would open in that jump.
+        {after(R"({"at": 0, "object": "CloudOneTap"}, {"at": 10, "object": "PalkaText"},)"
+               R"( {"at": 15, "object": "InfoSaw"}, {"at": 24, "object": "Saw"})"),
+         "one.json: levels[1].objects[2].object: the card of Saw at 15 degrees would open in the jump that the "
+         "PalkaText trigger at 10 degrees asks for"},
         // The tutorial's own rules hold for its levels only.
         {R"({"speed": 65, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 90, "object": "Saw"}],)"
          R"( "fish": [{"at": 0, "arc": "FishGround"}]})",
