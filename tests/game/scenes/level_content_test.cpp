@@ -1,6 +1,7 @@
 // The levels of content/levels/ against the templates that they name, and the rules that the tutorial's levels keep.
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "framework/core/enums/enums.h"
 #include "game/play/definitions/enemy_info_definitions.h"
@@ -8,6 +9,7 @@
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/objects/death_component.h"
 #include "game/play/objects/enemy_classic.h"
+#include "game/play/objects/enemy_info_helper.h"
 #include "game/play/objects/tags.h"
 #include "game/play/objects/tutorial_part_component.h"
 #include "game/play/pickups/fish_mover_component.h"
@@ -168,6 +170,38 @@ TEST_F(LevelContentTest, TheStoryHasThreeNotesAndEachIconComesOnceOnTheFirstPlan
     EXPECT_EQ(notes.size(), 3);
     for (const auto& [id, count] : notes) EXPECT_EQ(count, 1) << id;
     EXPECT_THAT(icons, ElementsAre(Key("OM"), Key("ON"), Key("OS"), Key("SP")));
+}
+
+TEST_F(LevelContentTest, EachKindWithACardFirstComesAfterItsCardInTheSameLevelAndEveryCardIsShown) {
+    const EnemyInfoDefinitions cards = EnemyInfoDefinitions::Load();
+    // The card is shown once for good, so a kind met before its card, or a second card of a kind, is never seen.
+    std::map<EnemysNames, std::string> cardAt;
+    std::set<EnemysNames> met;
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        for (const LevelDefinition& level : planet.planetLevelsDefinition.levels) {
+            const std::string where = fmt::format("{} {}", planet.id.ToString(), level.id);
+            std::set<EnemysNames> cardedHere;
+            for (const EnemyDefinition& object : level.enemys) {
+                if (const auto* card =
+                        object.enemy.Prototype().GetComponentInChildren<EnemyInfoHelper>(Search::IncludeInactive)) {
+                    const EnemysNames kind = card->EnemyName();
+                    EXPECT_TRUE(cardAt.emplace(kind, where).second) << Enums::ToString(kind) << " again on " << where;
+                    EXPECT_FALSE(met.contains(kind)) << Enums::ToString(kind) << " came before its card on " << where;
+                    cardedHere.insert(kind);
+                } else if (cards.GetEnemyInfo(object.enemyType) && met.insert(object.enemyType).second) {
+                    EXPECT_TRUE(cardedHere.contains(object.enemyType))
+                        << Enums::ToString(object.enemyType) << " first comes on " << where << " without its card";
+                }
+            }
+            for (const EnemysNames kind : cardedHere) {
+                EXPECT_TRUE(met.contains(kind)) << "the card of " << Enums::ToString(kind) << " on " << where
+                                                << " comes before nothing of its kind";
+            }
+        }
+    }
+    for (const EnemyInfoDefinition& row : cards.enemyInfoList) {
+        EXPECT_TRUE(cardAt.contains(row.name)) << "no level shows the card of " << Enums::ToString(row.name);
+    }
 }
 
 TEST_F(LevelContentTest, EveryFishArcAndPickUpComesBeforeTheLastThingThatScores) {
