@@ -31,8 +31,9 @@ struct LevelFile {
     PlanetTrajectoryDefinition arcs;
 
     /// The templates must be registered. Whatever is wrong raises `ContentError` naming the file and the key: besides
-    /// the form, a level without anything that scores, a scoring object with an `id`, and a step that stops the planet
-    /// with no earlier step in its level to arm the tap that starts it again.
+    /// the form, a level without anything that scores, a scoring object with an `id`, a step that stops the planet
+    /// with no earlier step in its level to arm the tap that starts it again, and a card between such a step and the
+    /// obstacle that it teaches.
     static LevelFile Load(const std::filesystem::path& file, const LevelRules& rules = {});
     static LevelFile Read(const ContentNode& root, const LevelRules& rules = {});
 

@@ -1,8 +1,11 @@
 #include "game/play/tutorial/tutorial_levels.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/core/enums/enums.h"
+#include "game/play/objects/enemy_classic.h"
+#include "game/play/objects/enemy_info_helper.h"
 #include "game/play/objects/tutorial_part_component.h"
 
 namespace Purrbit::TutorialLevels {
@@ -31,13 +34,26 @@ std::vector<TutorialPartTypes> TriggersOf(const EnemyDefinition& object) {
     return types;
 }
 
+const EnemyInfoHelper* CardOf(const EnemyDefinition& object) {
+    return object.enemy ? object.enemy.Prototype().GetComponentInChildren<EnemyInfoHelper>(Search::IncludeInactive)
+                        : nullptr;
+}
+
 }  // namespace
 
 std::vector<Fault> TriggerFaults(const LevelDefinition& level) {
     std::vector<Fault> faults;
     bool armed = false;
+    // The stopping step whose obstacle has not come yet: the tap that starts the planet again jumps it.
+    std::optional<std::string> stopped;
     for (size_t i = 0; i < level.enemys.size(); ++i) {
         const EnemyDefinition& object = level.enemys[i];
+        if (object.enemy && object.enemy.Holds<EnemyClassic>()) stopped.reset();
+        if (const EnemyInfoHelper* card = CardOf(object); card && stopped) {
+            faults.push_back({i, fmt::format("the card of {} at {} degrees would open in the jump that {} asks for: "
+                                             "a card comes before the hint",
+                                             Enums::ToString(card->EnemyName()), object.absoluteAngle, *stopped)});
+        }
         for (const TutorialPartTypes type : TriggersOf(object)) {
             const std::string trigger =
                 fmt::format("the {} trigger at {} degrees", Enums::ToString(type), object.absoluteAngle);
@@ -51,6 +67,7 @@ std::vector<Fault> TriggerFaults(const LevelDefinition& level) {
                     {i, fmt::format("{} stops the planet, and no trigger before it arms the tap that starts it again",
                                     trigger)});
             }
+            if (Stops(type)) stopped = trigger;
         }
     }
     return faults;

@@ -21,8 +21,9 @@ struct Fault {
     std::string problem;
 };
 
-/// The rules for the triggers of any level: those that stop the planet come after one that arms a tap, and hints that
-/// are no triggers are not placed.
+/// The rules for the triggers of any level: those that stop the planet come after one that arms a tap, hints that are
+/// no triggers are not placed, and no card comes between a step that stops the planet and the obstacle that it
+/// teaches, where it would open in the jump that the step asks for.
 std::vector<Fault> TriggerFaults(const LevelDefinition& level);
 /// Level 1 has a OneTapSeqWithText.
 bool TeachesTheJump(const LevelDefinition& level);

@@ -1,6 +1,7 @@
 // The levels of content/levels/ against the templates that they name, and the rules that the tutorial's levels keep.
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "framework/core/enums/enums.h"
 #include "game/play/definitions/enemy_info_definitions.h"
@@ -8,6 +9,7 @@
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/objects/death_component.h"
 #include "game/play/objects/enemy_classic.h"
+#include "game/play/objects/enemy_info_helper.h"
 #include "game/play/objects/tags.h"
 #include "game/play/objects/tutorial_part_component.h"
 #include "game/play/pickups/fish_mover_component.h"
@@ -170,6 +172,38 @@ TEST_F(LevelContentTest, TheStoryHasThreeNotesAndEachIconComesOnceOnTheFirstPlan
     EXPECT_THAT(icons, ElementsAre(Key("OM"), Key("ON"), Key("OS"), Key("SP")));
 }
 
+TEST_F(LevelContentTest, EachKindWithACardFirstComesAfterItsCardInTheSameLevelAndEveryCardIsShown) {
+    const EnemyInfoDefinitions cards = EnemyInfoDefinitions::Load();
+    // The card is shown once for good, so a kind met before its card, or a second card of a kind, is never seen.
+    std::map<EnemysNames, std::string> cardAt;
+    std::set<EnemysNames> met;
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        for (const LevelDefinition& level : planet.planetLevelsDefinition.levels) {
+            const std::string where = fmt::format("{} {}", planet.id.ToString(), level.id);
+            std::set<EnemysNames> cardedHere;
+            for (const EnemyDefinition& object : level.enemys) {
+                if (const auto* card =
+                        object.enemy.Prototype().GetComponentInChildren<EnemyInfoHelper>(Search::IncludeInactive)) {
+                    const EnemysNames kind = card->EnemyName();
+                    EXPECT_TRUE(cardAt.emplace(kind, where).second) << Enums::ToString(kind) << " again on " << where;
+                    EXPECT_FALSE(met.contains(kind)) << Enums::ToString(kind) << " came before its card on " << where;
+                    cardedHere.insert(kind);
+                } else if (cards.GetEnemyInfo(object.enemyType) && met.insert(object.enemyType).second) {
+                    EXPECT_TRUE(cardedHere.contains(object.enemyType))
+                        << Enums::ToString(object.enemyType) << " first comes on " << where << " without its card";
+                }
+            }
+            for (const EnemysNames kind : cardedHere) {
+                EXPECT_TRUE(met.contains(kind)) << "the card of " << Enums::ToString(kind) << " on " << where
+                                                << " comes before nothing of its kind";
+            }
+        }
+    }
+    for (const EnemyInfoDefinition& row : cards.enemyInfoList) {
+        EXPECT_TRUE(cardAt.contains(row.name)) << "no level shows the card of " << Enums::ToString(row.name);
+    }
+}
+
 TEST_F(LevelContentTest, EveryFishArcAndPickUpComesBeforeTheLastThingThatScores) {
     for (const PlanetDefinition& planet : planets.AllPlanets()) {
         const auto& levels = planet.planetLevelsDefinition.levels;
@@ -211,6 +245,10 @@ TEST_F(LevelContentTest, BrokenLevelsAreRefusedNamingTheFileAndTheKey) {
     };
     EXPECT_NO_THROW(read(after(R"({"at": 0, "object": "CloudOneTap"}, {"at": 9, "object": "Pause"},)"
                                R"( {"at": 20, "object": "Saw"}, {"at": 30, "object": "IconMenu", "id": "OM"})")));
+    EXPECT_NO_THROW(
+        read(after(R"({"at": 0, "object": "InfoSaw"}, {"at": 20, "object": "TwoTapSeqWithText"},)"
+                   R"( {"at": 36, "object": "Saw"}, {"at": 60, "object": "InfoBush"}, {"at": 90, "object": "Bush"},)"
+                   R"( {"at": 150, "object": "Saw"})")));
 
     const std::vector<std::pair<std::string, std::string>> cases = {
         {after(R"({"at": 0, "object": "Saw"}, {"at": 9, "object": "Sav"})"), "one.json: levels[1].objects[1].object"},
@@ -230,6 +268,11 @@ TEST_F(LevelContentTest, BrokenLevelsAreRefusedNamingTheFileAndTheKey) {
          "one.json: levels[1].objects[1].object: the PalkaText trigger at 10 degrees stops the planet"},
         {after(R"({"at": 0, "object": "Pause"}, {"at": 10, "object": "CloudOneTap"}, {"at": 20, "object": "Saw"})"),
          "one.json: levels[1].objects[0].object"},
+        // The tap that the hint asks for jumps its obstacle, and a card there would open in that jump.
+        {after(R"({"at": 0, "object": "CloudOneTap"}, {"at": 10, "object": "PalkaText"},)"
+               R"( {"at": 15, "object": "InfoSaw"}, {"at": 24, "object": "Saw"})"),
+         "one.json: levels[1].objects[2].object: the card of Saw at 15 degrees would open in the jump that the "
+         "PalkaText trigger at 10 degrees asks for"},
         // The tutorial's own rules hold for its levels only.
         {R"({"speed": 65, "objects": [{"at": 0, "object": "OneTapSeqWithText"}, {"at": 90, "object": "Saw"}],)"
          R"( "fish": [{"at": 0, "arc": "FishGround"}]})",
