@@ -104,7 +104,8 @@ public:
     /// Starts from `start`, which is applied at once. It comes first in a chain of calls.
     Tween From(T start) const {
         if (const auto range = _range.lock(); range && IsActive()) range->set(range->from.emplace(start));
-        return *this;
+        // What follows in the chain is common to every tween.
+        return static_cast<const Tween&>(*this);
     }
 
 private:
