@@ -63,6 +63,7 @@ void PackAtlas(const fs::path& description, const std::vector<fs::path>& files) 
     });
 
     std::vector<glm::ivec2> sizes;
+    sizes.reserve(drawings.size());
     for (const Drawing& drawing : drawings) sizes.push_back(drawing.pixels.Size());
     const std::vector<PageLayout> layouts = ArrangeOnPages(sizes);
 
