@@ -76,7 +76,9 @@ void CustomizeTooltipMediator::UseItem(const DbEntityId& itemId) {
 }
 
 Task<> CustomizeTooltipMediator::BuyItemAsync(const RoomItemDefinition& itemDefinition) {
-    const std::shared_ptr<IPrice> price = itemDefinition.Price();
+    // A copy, held across the waits below.
+    const std::shared_ptr<IPrice> price =
+        itemDefinition.Price();  // NOLINT(performance-unnecessary-copy-initialization)
     if (!_finance.IsEnough(price)) {
         co_await _windows.showBankAndWait(_screens);
         if (!_finance.IsEnough(price)) co_return;
