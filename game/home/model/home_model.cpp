@@ -62,8 +62,8 @@ void HomeModel::InitDefaults() {
 
 void HomeModel::Load(std::shared_ptr<HomeStorage> storage) {
     _storage = storage ? std::move(storage) : std::make_shared<HomeStorage>();
-    if (_storage->itemsList) std::erase(*_storage->itemsList, nullptr);
-    if (_storage->activeItemsList) std::erase(*_storage->activeItemsList, nullptr);
+    if (auto& items = _storage->itemsList) std::erase(*items, nullptr);
+    if (auto& activeItems = _storage->activeItemsList) std::erase(*activeItems, nullptr);
     InitDefaults();
     _loaded = true;
 }
