@@ -97,7 +97,8 @@ void HomeModel::ValidateActiveItems() {
             SetOrAddActiveItem(group.defaultItemId, 1);
             continue;
         }
-        const std::shared_ptr<ItemGroupPair> pair = *found;
+        // A copy: setting the active item may insert into the list that holds it.
+        const std::shared_ptr<ItemGroupPair> pair = *found;  // NOLINT(performance-unnecessary-copy-initialization)
         SetItemWasSeen(pair->itemId);
         const int owned = GetMaxLevel(pair->itemId);
         if (owned < pair->level) SetOrAddActiveItem(pair->itemId, owned);
