@@ -13,12 +13,19 @@
 
 namespace Quorvel::EnumerableExtensions {
 
+/// A pointer, an optional, or anything else that may be empty and otherwise stands for a target.
+template <class T>
+concept Pointing = requires(const T& item) {
+    static_cast<bool>(item);
+    *item;
+};
+
 /// What `fmt` makes of the item, or its `ToString()`. A pointer or an optional stands for its target, or for no text.
 template <class T>
 std::string TextOf(const T& item) {
     if constexpr (std::is_convertible_v<T, const char*>) {
         return item ? item : "";
-    } else if constexpr (requires { item ? *item : *item; }) {
+    } else if constexpr (Pointing<T>) {
         return item ? TextOf(*item) : "";
     } else if constexpr (requires { item.ToString(); }) {
         return item.ToString();
