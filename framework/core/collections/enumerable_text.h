@@ -1,7 +1,9 @@
 // Lists as text, and lists of numbers from text.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +38,7 @@ std::string TextOf(const T& item) {
 
 std::string JoinToString(std::ranges::range auto&& items, std::string_view separator = ",") {
     std::vector<std::string> texts;
-    for (const auto& item : items) texts.push_back(TextOf(item));
+    std::ranges::transform(items, std::back_inserter(texts), [](const auto& item) { return TextOf(item); });
     return fmt::to_string(fmt::join(texts, separator));
 }
 
