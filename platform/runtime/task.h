@@ -41,9 +41,9 @@ public:
         if (!IsCompleted()) throw StateError("The task has not completed.");
         if (const auto error = Failure()) std::rethrow_exception(error);
         if constexpr (std::is_copy_constructible_v<T>) {
-            return _state->result.value();
+            return *_state->result;
         } else if constexpr (!std::is_void_v<T>) {
-            return std::move(_state->result.value());
+            return std::move(*_state->result);
         }
     }
 

@@ -29,7 +29,7 @@ public:
     /// An entry that cannot be read is logged and raises `FormatError`, each time until it is written or cleared.
     const T& Value() const {
         if (!_value) LoadValue();
-        return _value.value();
+        return *_value;
     }
 
     /// A failure to store is only logged: the value still holds for this run.
