@@ -77,8 +77,8 @@ void CustomizeTooltipMediator::UseItem(const DbEntityId& itemId) {
 
 Task<> CustomizeTooltipMediator::BuyItemAsync(const RoomItemDefinition& itemDefinition) {
     // A copy, held across the waits below.
-    const std::shared_ptr<IPrice> price =
-        itemDefinition.Price();  // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<IPrice> price = itemDefinition.Price();
     if (!_finance.IsEnough(price)) {
         co_await _windows.showBankAndWait(_screens);
         if (!_finance.IsEnough(price)) co_return;
