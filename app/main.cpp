@@ -7,7 +7,8 @@
 
 using namespace Purrbit;
 
-int main(int argc, char** argv) {
+// Outside RunProgram, main only builds the parser of its command line, which throws on a fault of this file alone.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     AppOptions options;
     CLI::App parser("Purrbit: click to jump, Escape to go back.");
     AddAppOptions(parser, options);

@@ -99,10 +99,11 @@ Object ImportRowsArray(const std::string& column, const TypeInfo& arrayType, con
 
 Sequence<RowPtr> LoadKeyValueArray(RowPtr row, std::string arrayName, std::string keyColumn,
                                    std::vector<std::string> valueColumns) {
-    const auto columnOf = [arrayName](int index, const std::string& name) {
+    const auto columnOf = [arrayName = std::move(arrayName)](int index, const std::string& name) {
         return fmt::format("{}[{}].{}", arrayName, index, name);
     };
-    const auto enumerator = [=, next = 0]() mutable -> std::optional<RowPtr> {
+    const auto enumerator = [row = std::move(row), columnOf, keyColumn = std::move(keyColumn),
+                             valueColumns = std::move(valueColumns), next = 0]() mutable -> std::optional<RowPtr> {
         while (row->HasColumnInHeader(columnOf(next, keyColumn))) {
             const int index = next++;
             if (row->IsEmpty(columnOf(index, keyColumn))) continue;
@@ -112,7 +113,8 @@ Sequence<RowPtr> LoadKeyValueArray(RowPtr row, std::string arrayName, std::strin
         }
         return std::nullopt;
     };
-    return Sequence<RowPtr>([enumerator] { return enumerator; });
+    // Each enumeration starts from a fresh copy.
+    return Sequence<RowPtr>([enumerator] { return enumerator; });  // NOLINT(performance-no-automatic-move)
 }
 
 }  // namespace Quorvel::DataImportRawTableExtensions

@@ -23,6 +23,7 @@ public:
         }
         const ConstructorInfo& constructor = ChooseConstructor();
         std::vector<Object> arguments;
+        arguments.reserve(constructor.parameters.size());
         for (const ParameterInfo& parameter : constructor.parameters) arguments.push_back(LoadArgument(parameter));
         Validate(constructor, arguments);
         return constructor.invoke(arguments);

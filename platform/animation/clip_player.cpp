@@ -16,6 +16,7 @@ ClipPlayer& ClipPlayer::AddClip(std::string name, ClipTiming timing, Pose pose) 
 
 std::vector<std::string> ClipPlayer::ClipNames() const {
     std::vector<std::string> names;
+    names.reserve(_clips.size());
     for (const Clip& clip : _clips) names.push_back(clip.name);
     return names;
 }

@@ -59,7 +59,7 @@ void AssetCatalog::Release(CatalogHandle handle) {
 }
 
 void AssetCatalog::AddFileType(std::type_index type, std::string_view folder, std::string_view extension,
-                               FileLoader load) {
+                               const FileLoader& load) {
     Shelf& shelf = _shelves[type];
     if (std::exchange(shelf.hasFiles, true))
         throw StateError(fmt::format("The catalog already knows how to read a {}.", ShortTypeName(type)));

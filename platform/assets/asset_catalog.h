@@ -59,7 +59,7 @@ public:
     /// Adds an asset that is made in code, when it is first needed. It hides a file of the same address.
     template <class T>
     void Add(std::string_view address, std::function<T()> make) {
-        AddMade(typeid(T), address, [make] { return std::make_shared<const T>(make()); });
+        AddMade(typeid(T), address, [make = std::move(make)] { return std::make_shared<const T>(make()); });
     }
 
     /// For scene builders and tables: the asset, which then stays loaded. Raises `ContentError`.
@@ -130,7 +130,7 @@ private:
         co_return assets;
     }
 
-    void AddFileType(std::type_index type, std::string_view folder, std::string_view extension, FileLoader load);
+    void AddFileType(std::type_index type, std::string_view folder, std::string_view extension, const FileLoader& load);
     void AddMade(std::type_index type, std::string_view address, std::function<AnyAsset()> make);
 
     AnyAsset Fetch(std::type_index type, std::string_view address);

@@ -119,9 +119,8 @@ Vector2 ContentNode::Vector() const {
 }
 
 Color ContentNode::Rgba() const {
-    const std::optional<Color> color = ParseHtmlColor(Text());
-    Require(color.has_value(), "a colour such as \"#ff9f43\"");
-    return *color;
+    if (const std::optional<Color> color = ParseHtmlColor(Text())) return *color;
+    Fail("expected a colour such as \"#ff9f43\"");
 }
 
 ContentNode ContentNode::operator[](std::string_view key) const {

@@ -10,7 +10,8 @@
 namespace Platform {
 
 struct TextAsset {
-    static constexpr std::string_view Folder = "";
+    /// The whole asset folder.
+    static constexpr std::string_view Folder{};
     static constexpr std::string_view Extension = ".json";
 
     /// The file's name without its extension.

@@ -53,7 +53,7 @@ bool Voice::Feed() {
 
 void Voice::QueueNextPiece() {
     const SoundBuffer& piece = _pieces[_piecesQueued % PieceCount];
-    if (!piece.Fill(*_stream, PieceSeconds, _loop)) return;
+    if (!_stream || !piece.Fill(*_stream, PieceSeconds, _loop)) return;
     const ALuint id = piece.Id();
     alSourceQueueBuffers(_source, 1, &id);
     ++_piecesQueued;

@@ -20,6 +20,7 @@ constexpr int SignalledStatus = 128;
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     std::vector<char*> list;
+    list.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) list.push_back(argument.data());
     list.push_back(nullptr);
     if (const int code = posix_spawnp(&_id, arguments.at(0).c_str(), nullptr, nullptr, list.data(), environ)) {

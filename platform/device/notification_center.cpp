@@ -75,7 +75,8 @@ void NotificationCenter::DeliverDue() {
     while (!_scheduled.empty()) {
         const auto first = std::ranges::min_element(_scheduled, {}, &Notification::fireTime);
         if (first->fireTime > Time::LocalNow()) break;
-        const ScheduledNotification due = *first;
+        // A copy, since cancelling erases the original.
+        const ScheduledNotification due = *first;  // NOLINT(performance-unnecessary-copy-initialization)
         Cancel(due.id);
         Apps().ShowNotification(due.title, due.text);
     }

@@ -94,7 +94,7 @@ bool Preferences::Save() {
 }
 
 template <class T>
-T Preferences::Get(std::string_view key, T fallback) const {
+T Preferences::Get(std::string_view key, const T& fallback) const {
     const auto entry = _entries.find(key);
     const T* value = entry == _entries.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;

@@ -41,7 +41,7 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     template <class T>
-    T Get(std::string_view key, T fallback) const;
+    T Get(std::string_view key, const T& fallback) const;
     void Set(std::string_view key, Value value);
     void Load();
 

@@ -34,7 +34,8 @@ struct ColliderShape {
 
 class Collider final : public Component {
 public:
-    explicit Collider(ColliderShape shape, ColliderKind kind = ColliderKind::Solid) : _shape(shape), _kind(kind) {}
+    explicit Collider(ColliderShape shape, ColliderKind kind = ColliderKind::Solid)
+        : _shape(std::move(shape)), _kind(kind) {}
 
     const ColliderShape& Shape() const { return _shape; }
     ColliderKind Kind() const { return _kind; }

@@ -16,8 +16,10 @@ std::string ShortTypeName(std::type_index type) {
             ++templateDepth;
         } else if (c == '>') {
             --templateDepth;
+        } else if (c == ':' && templateDepth == 0) {
+            name.clear();
         } else if (templateDepth == 0) {
-            name = c == ':' ? std::string() : name + c;
+            name += c;
         }
     }
     return name;

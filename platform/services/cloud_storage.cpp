@@ -58,7 +58,7 @@ struct Transfer {
 }  // namespace
 
 bool CloudStorage::IsPlainName(std::string_view name) {
-    return !name.empty() && !name.starts_with('.') && name.find_first_not_of(PlainCharacters) == name.npos;
+    return !name.empty() && !name.starts_with('.') && name.find_first_not_of(PlainCharacters) == std::string_view::npos;
 }
 
 void CloudStorage::Download(std::string_view path, ProgressCallback onProgress, const CancellationToken& token,

@@ -21,10 +21,11 @@ constexpr int AxisY = 1;
 /// Sets the property to `path(start, progress)`, where `start` is its value at the first step.
 template <class T, class Path>
 Tween Follow(SceneObject& object, Property<T> property, float duration, Path path) {
-    return Drive(object, duration, [&object, property, path, start = std::optional<T>()](float progress) mutable {
-        if (!start) start = (object.*property.get)();
-        (object.*property.set)(path(*start, progress));
-    });
+    return Drive(object, duration,
+                 [&object, property, path = std::move(path), start = std::optional<T>()](float progress) mutable {
+                     if (!start) start = (object.*property.get)();
+                     (object.*property.set)(path(*start, progress));
+                 });
 }
 
 ValueTween<float> MoveAlong(SceneObject& object, Property<Vector3> position, int axis, float end, float duration) {

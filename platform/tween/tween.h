@@ -104,7 +104,8 @@ public:
     /// Starts from `start`, which is applied at once. It comes first in a chain of calls.
     Tween From(T start) const {
         if (const auto range = _range.lock(); range && IsActive()) range->set(range->from.emplace(start));
-        return *this;
+        // What follows in the chain is common to every tween.
+        return static_cast<const Tween&>(*this);
     }
 
 private:
@@ -133,7 +134,8 @@ ValueTween<T> To(const Tracked& target, std::type_identity_t<std::function<T()>>
 
 /// The same for a property: `Tweens::To(image, &Image::FillAmount, &Image::SetFillAmount, 1.0f, 0.3f)`.
 template <std::derived_from<Tracked> Target, class Getter, class Class, class T>
-ValueTween<T> To(Target& target, Getter get, void (Class::*set)(T), std::type_identity_t<T> end, float duration) {
+ValueTween<T> To(Target& target, Getter get, void (Class::*set)(T), const std::type_identity_t<T>& end,
+                 float duration) {
     return To<T>(target, std::bind_front(get, &target), std::bind_front(set, &target), end, duration);
 }
 

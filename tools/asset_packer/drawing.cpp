@@ -54,6 +54,7 @@ std::vector<uint8_t> ReadToEnd(int descriptor) {
 /// Runs a program, and gives what it writes to its standard output.
 std::vector<uint8_t> OutputOf(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 

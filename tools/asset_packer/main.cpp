@@ -63,6 +63,7 @@ void PackAtlas(const fs::path& description, const std::vector<fs::path>& files) 
     });
 
     std::vector<glm::ivec2> sizes;
+    sizes.reserve(drawings.size());
     for (const Drawing& drawing : drawings) sizes.push_back(drawing.pixels.Size());
     const std::vector<PageLayout> layouts = ArrangeOnPages(sizes);
 
@@ -75,7 +76,8 @@ void PackAtlas(const fs::path& description, const std::vector<fs::path>& files) 
 
     Json pages = Json::array();
     for (const PageLayout& layout : layouts) pages.push_back(Describe(layout, drawings));
-    if (!(std::ofstream(description) << Json{{"pages", pages}} << std::endl))
+    // Flushed here, so that a failed write is seen.
+    if (!(std::ofstream(description) << Json{{"pages", pages}} << '\n' << std::flush))
         throw std::runtime_error("cannot write " + description.string());
 }
 

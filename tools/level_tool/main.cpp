@@ -183,7 +183,8 @@ std::string DescribeOperations() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Outside RunProgram, main only builds the parser of its command line, which throws on a fault of this file alone.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Options options;
     PlanetLevelsTools tools;
     CLI::App parser("Runs the level designer's operations on a planet's file of levels, and writes it back.");

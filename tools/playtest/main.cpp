@@ -69,7 +69,8 @@ int Play(const PlaytestOptions& options, std::istream& script) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Outside RunProgram, main only builds the parser of its command line, which throws on a fault of this file alone.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     PlaytestOptions options;
     std::string scriptPath;
     CLI::App parser("Plays Purrbit from a script, on a virtual clock and without a window.");

@@ -93,7 +93,8 @@ Playtest::Json Playtest::State(std::string_view key) const {
 }
 
 void Playtest::Print(const Json& json) {
-    _output << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    // Flushed, so that whoever reads the lines sees each one at once.
+    _output << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 void Playtest::RunFrame() {

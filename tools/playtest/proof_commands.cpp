@@ -186,16 +186,15 @@ struct Change {
 };
 
 Change ParseChange(const Arguments& arguments) {
+    const auto usage = [] { return PlaytestFailure("Write: replay FILE, replay FILE none, or replay FILE TAP SHIFT"); };
     if (arguments.words.size() == 1) return {};
     if (arguments.words.size() == 2 && arguments.words[1] == "none") return {.noTaps = true};
-    if (arguments.words.size() == 3) {
-        try {
-            return {.tap = static_cast<size_t>(std::stoul(arguments.words[1])),
-                    .shift = std::stoll(arguments.words[2])};
-        } catch (const std::logic_error&) {
-        }
+    if (arguments.words.size() != 3) throw usage();
+    try {
+        return {.tap = static_cast<size_t>(std::stoul(arguments.words[1])), .shift = std::stoll(arguments.words[2])};
+    } catch (const std::logic_error&) {
+        throw usage();
     }
-    throw PlaytestFailure("Write: replay FILE, replay FILE none, or replay FILE TAP SHIFT");
 }
 
 void Replay(Playtest& playtest, const Arguments& arguments) {

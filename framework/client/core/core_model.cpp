@@ -16,7 +16,7 @@ void CountOneMore(int& counter) {
 void CoreModel::Load(std::shared_ptr<CoreStorage> storage) {
     _storage = storage ? std::move(storage) : std::make_shared<CoreStorage>();
     // A null among the saved tags reads as the empty tag.
-    if (_storage->displayTagsList) std::erase(*_storage->displayTagsList, ProgressTag());
+    if (auto& tags = _storage->displayTagsList) std::erase(*tags, ProgressTag());
     TagsChanged.Raise();
     if (_storage->gameFirstStartTime == 0) _storage->gameFirstStartTime = _clock.GetDateTimeUTC().ticks;
 }

@@ -106,6 +106,7 @@ IRewardProcessor& FinanceProcessor::GetProcessor(const RewardRef& reward) const 
 
 std::vector<KindProcessor*> FinanceProcessor::LiveProcessors() const {
     std::vector<KindProcessor*> processors;
+    processors.reserve(_priceProcessors.size() + _rewardProcessors.size());
     for (const auto& processor : _priceProcessors) processors.push_back(processor.Get());
     for (const auto& processor : _rewardProcessors) processors.push_back(processor.Get());
     std::erase(processors, nullptr);

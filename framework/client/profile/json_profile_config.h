@@ -17,7 +17,7 @@ public:
     /// The converters are tried after the standard ones, and outlive the settings.
     static JsonSettings CreateSettings(const std::vector<JsonConverter*>& converters);
 
-    explicit JsonProfileConfig(std::vector<JsonConverter*> converters) : _settings(CreateSettings(converters)) {}
+    explicit JsonProfileConfig(const std::vector<JsonConverter*>& converters) : _settings(CreateSettings(converters)) {}
 
     const JsonSettings& Settings() const { return _settings; }
 

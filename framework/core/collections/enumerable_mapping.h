@@ -22,6 +22,7 @@ auto SelectToList(Items&& items, Selector selector) {
         }
     };
     std::vector<decltype(select(*std::ranges::begin(items), 0))> results;
+    if constexpr (std::ranges::sized_range<Items>) results.reserve(std::ranges::size(items));
     for (auto&& item : items) results.push_back(select(item, static_cast<int>(results.size())));
     return results;
 }

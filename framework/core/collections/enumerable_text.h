@@ -1,7 +1,9 @@
 // Lists as text, and lists of numbers from text.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +15,19 @@
 
 namespace Quorvel::EnumerableExtensions {
 
+/// A pointer, an optional, or anything else that may be empty and otherwise stands for a target.
+template <class T>
+concept Pointing = requires(const T& item) {
+    static_cast<bool>(item);
+    *item;
+};
+
 /// What `fmt` makes of the item, or its `ToString()`. A pointer or an optional stands for its target, or for no text.
 template <class T>
 std::string TextOf(const T& item) {
     if constexpr (std::is_convertible_v<T, const char*>) {
         return item ? item : "";
-    } else if constexpr (requires { item ? *item : *item; }) {
+    } else if constexpr (Pointing<T>) {
         return item ? TextOf(*item) : "";
     } else if constexpr (requires { item.ToString(); }) {
         return item.ToString();
@@ -29,7 +38,7 @@ std::string TextOf(const T& item) {
 
 std::string JoinToString(std::ranges::range auto&& items, std::string_view separator = ",") {
     std::vector<std::string> texts;
-    for (const auto& item : items) texts.push_back(TextOf(item));
+    std::ranges::transform(items, std::back_inserter(texts), [](const auto& item) { return TextOf(item); });
     return fmt::to_string(fmt::join(texts, separator));
 }
 

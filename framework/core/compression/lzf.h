@@ -29,6 +29,8 @@ public:
         bool operator==(const OutputFile&) const = default;
     };
 
+    // The block format's constants keep the names it gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     /// A block's data is shorter than this.
     static constexpr int MAX_UNCOMPRESSED_DATA_SIZE = 10 << 20;
     /// Data of this size or less is always stored.
@@ -38,6 +40,7 @@ public:
     static constexpr int MAX_LIT = 32;
     static constexpr int MAX_OFF = 8192;
     static constexpr int MAX_REF = 264;
+    // NOLINTEND(readability-identifier-naming)
 
     LZF();
 

@@ -9,7 +9,7 @@
 namespace Quorvel {
 
 struct LZFPayload {
-    static constexpr int PAYLOAD_DATA_SIZE = 5;
+    static constexpr int PAYLOAD_DATA_SIZE = 5;  // NOLINT(readability-identifier-naming): the block format names it
 
     uint32_t uncompressedDataSize = 0;
     bool isDataCompressed = false;

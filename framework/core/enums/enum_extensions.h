@@ -10,11 +10,14 @@
 #include "framework/core/quorvel.h"
 
 /// Marks an enumeration as bit flags, and gives it `|`. It goes in the enumeration's namespace.
+// The macro declares functions, so neither its argument, a type, nor its body can stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QUORVEL_FLAGS(Enum)                                     \
     [[maybe_unused]] constexpr Enum operator|(Enum a, Enum b) { \
         return ::Quorvel::EnumExtensions::With(a, b);           \
     }                                                           \
     [[maybe_unused]] constexpr void MarkAsFlags(Enum) {}
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace Quorvel {
 

@@ -20,8 +20,8 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -Infinity;
 inline constexpr float Deg2Rad = static_cast<float>(std::numbers::pi / 180);
 inline constexpr float Rad2Deg = static_cast<float>(180 / std::numbers::pi);
-inline constexpr float floatEpsilon = 1e-6f;
-inline constexpr double doubleEpsilon = 1e-12;
+inline constexpr float FloatEpsilon = 1e-6f;
+inline constexpr double DoubleEpsilon = 1e-12;
 
 /// When the bounds are crossed, `min` wins.
 constexpr int Clamp(int x, int min, int max) {
@@ -56,10 +56,10 @@ void Swap(T& a, T& b) {
 }
 
 inline bool EqualsEpsilon(float a, float b) {
-    return std::abs(a - b) < floatEpsilon;
+    return std::abs(a - b) < FloatEpsilon;
 }
 inline bool EqualsEpsilon(double a, double b) {
-    return std::abs(a - b) < doubleEpsilon;
+    return std::abs(a - b) < DoubleEpsilon;
 }
 
 // The terms of a progression count from 1.

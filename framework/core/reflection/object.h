@@ -41,7 +41,7 @@ public:
         if constexpr (std::is_polymorphic_v<T>) {
             if (typeid(value) != typeid(T)) return At(DynamicType(typeid(value)), dynamic_cast<const void*>(&value));
         }
-        return At(TypeOf<T>::Raw(), &value);
+        return At(TypeOf<T>::Raw(), static_cast<const void*>(&value));
     }
 
     static Object At(const TypeInfo& type, const void* address);

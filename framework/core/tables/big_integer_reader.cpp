@@ -13,11 +13,11 @@ constexpr int LargestExponent = 9999;
 /// Digits with at most one decimal point, times ten to that power.
 std::optional<BigInteger> TryScale(std::string_view mantissa, int exponent) {
     std::string digits(mantissa);
-    if (const size_t point = digits.find_first_of(".,"); point != digits.npos) {
+    if (const size_t point = digits.find_first_of(".,"); point != std::string::npos) {
         digits.erase(point, 1);
         exponent -= static_cast<int>(digits.size() - point);
     }
-    if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) return std::nullopt;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
 
     BigInteger number;
     for (const char digit : digits) number = number * 10 + (digit - '0');
@@ -31,7 +31,8 @@ std::optional<BigInteger> TryParse(std::string_view text) {
     if (negative || text.starts_with('+')) text.remove_prefix(1);
 
     const size_t mark = text.find_first_of("eE");
-    const std::optional<int> exponent = mark == text.npos ? 0 : Numbers::TryParse<int>(text.substr(mark + 1));
+    const std::optional<int> exponent =
+        mark == std::string_view::npos ? 0 : Numbers::TryParse<int>(text.substr(mark + 1));
     if (!exponent || *exponent > LargestExponent || *exponent < -LargestExponent) return std::nullopt;
 
     std::optional<BigInteger> number = TryScale(text.substr(0, mark), *exponent);

@@ -17,7 +17,7 @@ public:
         while (const auto character = TakeCharacter()) {
             if (_quoted) {
                 AddQuoted(*character);
-            } else if (*character != U'\n' && !(*character == U'\r' && Skip(U'\n'))) {
+            } else if (*character != U'\n' && (*character != U'\r' || !Skip(U'\n'))) {
                 AddUnquoted(*character);
             } else if (HasContent()) {
                 break;

@@ -21,7 +21,9 @@ RowPtr RawTable::Enumerator::Current() const {
     return _table.GetRow(_position);
 }
 
-RawTable::RawTable(std::string name, std::vector<Cells> allValues, Options options)
+// Locate takes the cells over, which clang-tidy cannot see through SelectToList.
+RawTable::RawTable(std::string name, std::vector<Cells> allValues,  // NOLINT(performance-unnecessary-value-param)
+                   Options options)
     : RawTable(std::move(name), EnumerableExtensions::SelectToList(allValues, Locate), options) {}
 
 RawTable::RawTable(std::vector<Cells> allValues, Options options) : RawTable("", std::move(allValues), options) {}

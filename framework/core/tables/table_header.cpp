@@ -17,6 +17,7 @@ std::optional<size_t> TableHeader::Find(std::string_view name) const {
 
 std::vector<std::string> TableHeader::Names() const {
     std::vector<std::string> names;
+    names.reserve(_columns.size());
     for (const Column& column : _columns) names.push_back(column.name);
     return names;
 }

@@ -136,7 +136,7 @@ std::optional<DateTime> TryParseExact(std::string_view text, std::string_view fo
         size_t length = 0;
         if (first == '\'' || first == '"') {
             const size_t closing = format.find(first, 1);
-            if (closing == format.npos) return std::nullopt;
+            if (closing == std::string_view::npos) return std::nullopt;
             reader.Expect(format.substr(1, closing - 1));
             length = closing + 1;
         } else if (first == '\\') {

@@ -81,7 +81,7 @@ std::string Replace(std::string_view text, std::string_view oldValue, std::strin
 
     std::string result;
     size_t start = 0;
-    for (size_t hit = searched.find(sought); hit != searched.npos; hit = searched.find(sought, start)) {
+    for (size_t hit = searched.find(sought); hit != std::u32string::npos; hit = searched.find(sought, start)) {
         result.append(Unicode::ToUtf8(source.substr(start, hit - start))).append(newValue);
         start = hit + sought.size();
     }

@@ -72,7 +72,7 @@ bool IsWhiteSpace(char32_t character) {
     // The C library leaves out the next-line character and the spaces that forbid a line break.
     constexpr std::u32string_view Others = U"\u0085\u00A0\u2007\u202F";
     return Characters().is(std::ctype_base::space, static_cast<wchar_t>(character)) ||
-           Others.find(character) != Others.npos;
+           Others.find(character) != std::u32string_view::npos;
 }
 
 bool IsUpper(char32_t character) {

@@ -33,6 +33,7 @@ Task<std::shared_ptr<const IDbContext>> JsonCtxBuilder::BuildAsync(IProgressAsyn
     const auto assets = co_await _assetProvider.LoadByLabelAsync<TextAsset>(DbStorageConfig::GroupLabel());
 
     std::vector<std::string_view> names;
+    names.reserve(assets.size());
     for (const auto& asset : assets) names.push_back(asset->name);
     Log::Info("[Data] Found {} tables: {}", assets.size(), fmt::join(names, ","));
     const size_t steps = assets.size() + StepsBesideTables;

@@ -57,7 +57,7 @@ std::string ArgumentToString(const T& argument) {
         return argument.Name();
     } else if constexpr (std::ranges::range<T>) {
         return Print(argument);
-    } else if constexpr (requires { argument ? *argument : *argument; }) {
+    } else if constexpr (EnumerableExtensions::Pointing<T>) {
         return argument ? ArgumentToString(*argument) : "";
     } else {
         return EnumerableExtensions::TextOf(argument);

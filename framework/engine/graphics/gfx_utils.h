@@ -7,6 +7,7 @@
 
 namespace Quorvel::GfxUtils {
 
+// NOLINTNEXTLINE(readability-identifier-naming): fixed names, which read as the ratios.
 enum class AspectRatio { Aspect_4_3, Aspect_16_10, Aspect_16_9, Aspect_20_9 };
 
 /// By `AspectRatio`. Divided in `float`, like the screen's, so that a screen of that shape meets its value exactly.

@@ -10,6 +10,7 @@
 
 namespace Quorvel {
 
+// NOLINTNEXTLINE(readability-identifier-naming): the names that the platform's tracking consent gives its answers.
 enum class AuthorizationStatus { NOT_DETERMINED, RESTRICTED, DENIED, AUTHORIZED };
 
 namespace IDFAPlugin {

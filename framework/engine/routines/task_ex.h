@@ -17,7 +17,7 @@ template <class T>
 Task<> LogFailure(Task<T> task) {
     try {
         co_await task;
-    } catch (const CancelledError&) {
+    } catch (const CancelledError&) {  // NOLINT(bugprone-empty-catch)
         // Being called off is no failure.
     } catch (...) {
         Log::Error(MessageOf(std::current_exception()));

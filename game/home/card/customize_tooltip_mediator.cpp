@@ -76,6 +76,8 @@ void CustomizeTooltipMediator::UseItem(const DbEntityId& itemId) {
 }
 
 Task<> CustomizeTooltipMediator::BuyItemAsync(const RoomItemDefinition& itemDefinition) {
+    // A copy, held across the waits below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<IPrice> price = itemDefinition.Price();
     if (!_finance.IsEnough(price)) {
         co_await _windows.showBankAndWait(_screens);

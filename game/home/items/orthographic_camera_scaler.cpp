@@ -11,8 +11,9 @@ namespace Purrbit {
 
 void OrthographicCameraScaler::UpdateAspectRatio() {
     if (!_scene.camera) _scene.camera = &SceneObjectExtensions::GetExistingComponent<Camera>(*this);
+    // Halved as whole numbers, the remainder dropped.
     if (const std::optional<int> reference = ReferenceFor(Screen::Size(), _scene))
-        _scene.camera->SetOrthographicSize(static_cast<float>(*reference / 2));
+        _scene.camera->SetOrthographicSize(static_cast<float>(*reference / 2));  // NOLINT(bugprone-integer-division)
 }
 
 std::optional<int> OrthographicCameraScaler::ReferenceFor(Vector2Int screenSize, const References& references) {

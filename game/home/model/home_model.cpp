@@ -62,8 +62,8 @@ void HomeModel::InitDefaults() {
 
 void HomeModel::Load(std::shared_ptr<HomeStorage> storage) {
     _storage = storage ? std::move(storage) : std::make_shared<HomeStorage>();
-    if (_storage->itemsList) std::erase(*_storage->itemsList, nullptr);
-    if (_storage->activeItemsList) std::erase(*_storage->activeItemsList, nullptr);
+    if (auto& items = _storage->itemsList) std::erase(*items, nullptr);
+    if (auto& activeItems = _storage->activeItemsList) std::erase(*activeItems, nullptr);
     InitDefaults();
     _loaded = true;
 }
@@ -97,7 +97,8 @@ void HomeModel::ValidateActiveItems() {
             SetOrAddActiveItem(group.defaultItemId, 1);
             continue;
         }
-        const std::shared_ptr<ItemGroupPair> pair = *found;
+        // A copy: setting the active item may insert into the list that holds it.
+        const std::shared_ptr<ItemGroupPair> pair = *found;  // NOLINT(performance-unnecessary-copy-initialization)
         SetItemWasSeen(pair->itemId);
         const int owned = GetMaxLevel(pair->itemId);
         if (owned < pair->level) SetOrAddActiveItem(pair->itemId, owned);

@@ -17,8 +17,8 @@ class ContentNode;
 namespace Purrbit {
 
 struct Sound {
-    std::string name{};
-    Asset<AudioClip> clip{};
+    std::string name;
+    Asset<AudioClip> clip;
     EnemysNames enemysName{};
     float volume = 1;
     MixerGroup mixerGroup = MixerGroup::Effects;

@@ -14,6 +14,7 @@ Gradient ReadGradient(const ContentNode& list) {
     const std::vector<Color> colors = FilledList(list, std::mem_fn(&ContentNode::Rgba));
     const auto last = static_cast<float>(colors.size() - 1);
     std::vector<Gradient::Key> keys;
+    keys.reserve(colors.size());
     for (const Color color : colors) keys.push_back({InverseLerp(0, last, static_cast<float>(keys.size())), color});
     return Gradient(std::move(keys));
 }

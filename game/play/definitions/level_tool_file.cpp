@@ -49,7 +49,7 @@ std::string LevelText(const Json& level, const std::string& indent) {
     for (const auto& [key, value] : level.items()) {
         const std::string start = Json(key).dump() + ": ";
         if (value.is_array()) {
-            lists += ",\n" + inner + start + Block(value, inner);
+            lists.append(",\n").append(inner).append(start).append(Block(value, inner));
         } else {
             plain += (plain.empty() ? "" : ", ") + start + value.dump();
         }

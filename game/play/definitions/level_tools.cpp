@@ -99,7 +99,7 @@ void LevelTools::Import(char items, char parts, Template (LevelTools::*lookUp)(s
 }
 
 Template LevelTools::GetEnemy(std::string_view code) const {
-    static const std::map<std::string_view, Template LevelTools::*> Codes = {
+    static const std::map<std::string_view, Template LevelTools::*> codes = {
         {"P", &LevelTools::Palka},
         {"S", &LevelTools::Saw},
         {"K", &LevelTools::Kust},
@@ -127,18 +127,18 @@ Template LevelTools::GetEnemy(std::string_view code) const {
         {"WF", &LevelTools::WinterFish},
         {"WFU", &LevelTools::WinterFishUp},
     };
-    const auto found = Codes.find(code);
-    return found == Codes.end() ? Palka : this->*found->second;
+    const auto found = codes.find(code);
+    return found == codes.end() ? Palka : this->*found->second;
 }
 
 Template LevelTools::GetEgyptEnemy(std::string_view code) const {
-    static const std::map<std::string_view, Template LevelTools::*> Codes = {
+    static const std::map<std::string_view, Template LevelTools::*> codes = {
         {"VAZ", &LevelTools::VAZ}, {"DKA", &LevelTools::DKA}, {"ZKA", &LevelTools::ZKA},
         {"MYM", &LevelTools::MYM}, {"OBL", &LevelTools::OBL}, {"SCO", &LevelTools::SCO},
         {"PPL", &LevelTools::PPL}, {"PAU", &LevelTools::PAU}, {"FIS", &LevelTools::FIS},
     };
-    const auto found = Codes.find(code);
-    return found == Codes.end() ? VAZ : this->*found->second;
+    const auto found = codes.find(code);
+    return found == codes.end() ? VAZ : this->*found->second;
 }
 
 template <class Change>

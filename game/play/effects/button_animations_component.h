@@ -27,7 +27,7 @@ public:
         float timeOpen = 0.8f;
     };
 
-    explicit ButtonAnimationsComponent(References references) : _scene(references) {}
+    explicit ButtonAnimationsComponent(References references) : _scene(std::move(references)) {}
 
     /// Nothing during a shake or a pop-in, or when the button is not interactable.
     void ShakeScale();

@@ -48,6 +48,7 @@ void RunGameModel::Load(std::shared_ptr<RunGameStorage> storage) {
     _storage = storage ? std::move(storage) : std::make_shared<RunGameStorage>();
 
     std::vector<PlanetStorage> rows;
+    rows.reserve(_table.size());
     for (const PlanetDefinition& planet : _table) rows.push_back(RowFor(planet, *_storage));
     _storage->planets = std::move(rows);
 

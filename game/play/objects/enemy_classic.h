@@ -30,9 +30,9 @@ public:
         Skeleton& skeletonAnimator;
         Animator& catDeathAnimation;
         /// The effect of a hit, if it has one.
-        Template deathAnimation{};
+        Template deathAnimation;
         /// Only an angry ghost has one.
-        Handle<SceneObject> handTransform{};
+        Handle<SceneObject> handTransform;
     };
 
     /// It has reached the removal zone.

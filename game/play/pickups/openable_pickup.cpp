@@ -53,7 +53,7 @@ Routine OpenablePickup::Move() {
 }
 
 FishMoving::FishMoving(Route route, SpriteRenderer& spriteRenderer, Sprite closedSprite)
-    : OpenablePickup(route), _spriteRenderer(spriteRenderer), _sprite(std::move(closedSprite)) {}
+    : OpenablePickup(std::move(route)), _spriteRenderer(spriteRenderer), _sprite(std::move(closedSprite)) {}
 
 void FishMoving::SetCloseState() {
     Close();

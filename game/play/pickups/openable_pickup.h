@@ -29,7 +29,7 @@ public:
     const std::string& ID() const { return _id; }
 
 protected:
-    explicit OpenablePickup(Route route) : _route(route) {}
+    explicit OpenablePickup(Route route) : _route(std::move(route)) {}
 
     void Open(std::string id);
     void Close() { _open = false; }
@@ -81,7 +81,7 @@ private:
 
 class CandyMove final : public OpenablePickup {
 public:
-    CandyMove(Route route, CandySkinChange& candySkin) : OpenablePickup(route), _candySkin(candySkin) {}
+    CandyMove(Route route, CandySkinChange& candySkin) : OpenablePickup(std::move(route)), _candySkin(candySkin) {}
 
     void SetId(std::string id);
     void SetCloseState();

@@ -94,7 +94,7 @@ std::vector<std::string> Problems(const PlanetLevelsDefinition& firstPlanet) {
         }
     }
     if (levels.empty() || !TeachesTheJump(levels.front())) {
-        problems.push_back("Level 1: has no OneTapSeqWithText trigger to teach the jump");
+        problems.emplace_back("Level 1: has no OneTapSeqWithText trigger to teach the jump");
     }
     return problems;
 }

@@ -21,18 +21,18 @@ Button& MakeButton(SpriteImage& face, std::string name) {
 }  // namespace
 
 Button& AddPictureButton(SceneObject& parent, std::string name, std::string_view sprite, Place place, float scale) {
-    return MakeButton(AddPicture(parent, sprite, place, scale), std::move(name));
+    return MakeButton(AddPicture(parent, sprite, std::move(place), scale), std::move(name));
 }
 
 Button& AddSquareButton(SceneObject& parent, std::string name, std::string_view icon, Place place, Face face) {
-    Button& button = AddPictureButton(parent, std::move(name), SpriteOf("square", face), place);
+    Button& button = AddPictureButton(parent, std::move(name), SpriteOf("square", face), std::move(place));
     AddPicture(button.Object(), icon, {0, Lift}, 0.8f);
     return button;
 }
 
 Button& AddRoundButton(SceneObject& parent, std::string name, std::string_view icon, Place place, Face face,
                        float scale) {
-    Button& button = AddPictureButton(parent, std::move(name), SpriteOf("round", face), place, scale);
+    Button& button = AddPictureButton(parent, std::move(name), SpriteOf("round", face), std::move(place), scale);
     AddPicture(button.Object(), icon, {0, 5 * scale}, 0.7f * scale);
     return button;
 }
@@ -61,7 +61,7 @@ ProgressBar AddProgressBar(SceneObject& parent, std::string name, Place place, f
     // The fill's two round ends, which it shows even when it is empty.
     constexpr Vector2 LeastFill{40, 38};
 
-    SceneObject& track = AddPicture(parent, "ui_bar_track", place, {width, 56}).Object();
+    SceneObject& track = AddPicture(parent, "ui_bar_track", std::move(place), {width, 56}).Object();
     track.SetName(std::move(name));
     SceneObject& way = AddGroup(track, "Way", {}, {width - 2 * Inset - LeastFill.x, LeastFill.y});
     SpriteImage& fill = AddPicture(way, "ui_bar_fill", {}, {LeastFill.x, 0}, Palette::Green);

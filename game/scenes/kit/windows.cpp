@@ -60,7 +60,7 @@ Button& AddCloseButton(SceneObject& panel, std::string name) {
 
 SpriteImage& AddRays(SceneObject& parent, Place place, float diameter) {
     constexpr float DegreesPerSecond = -12;
-    SpriteImage& rays = AddPicture(parent, "ui_rays", place, Vector2(diameter), Palette::Sunlight);
+    SpriteImage& rays = AddPicture(parent, "ui_rays", std::move(place), Vector2(diameter), Palette::Sunlight);
     rays.Object().AddComponent<UIRotateIt>(DegreesPerSecond);
     return rays;
 }

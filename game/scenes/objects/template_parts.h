@@ -65,7 +65,7 @@ struct EnemyLook {
     bool heard = true;
     /// Anything more that the enemy holds, given its root, its body and its picture. It gives back the hand that holds
     /// the dying cat, if the enemy has one.
-    std::function<SceneObject*(SceneObject&, SceneObject&, const Picture&)> more{};
+    std::function<SceneObject*(SceneObject&, SceneObject&, const Picture&)> more;
 };
 
 void RegisterEnemy(EnemyLook look, const Template& hitEffect);

@@ -76,7 +76,7 @@ struct SideButton {
 /// A round button with its caption under it.
 SideButton AddSideButton(SceneObject& parent, std::string name, std::string_view icon, Place place, Face face,
                          std::string term) {
-    Button& button = AddRoundButton(parent, std::move(name), icon, place, face);
+    Button& button = AddRoundButton(parent, std::move(name), icon, std::move(place), face);
     if (!term.empty()) {
         AddText(button.Object(), "Caption",
                 {.term = std::move(term), .at = {0, -86}, .box = {190, 44}, .size = 30, .ink = Ink::Outlined});

@@ -72,7 +72,7 @@ void BuildTile(SceneObject& root, const TileLook& look) {
 
 void RegisterTile(std::string_view name, TileLook look) {
     if (!Templates::Find(name))
-        Templates::Register(std::string(name), [look](SceneObject& root) { BuildTile(root, look); });
+        Templates::Register(std::string(name), [look = std::move(look)](SceneObject& root) { BuildTile(root, look); });
 }
 
 /// Golden circles that rise slowly over the whole window.

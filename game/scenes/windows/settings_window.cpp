@@ -13,7 +13,7 @@ namespace {
 constexpr float RowWidth = 760;
 
 /// An icon, a caption and the switch, across the panel.
-ToggleButtonComponent& AddSwitch(SceneObject& panel, std::string name, std::string_view icon, std::string term,
+ToggleButtonComponent& AddSwitch(SceneObject& panel, const std::string& name, std::string_view icon, std::string term,
                                  float y) {
     SceneObject& row = Kit::AddGroup(panel, name + "Row", {0, y, Anchors::Top}, {RowWidth, 120});
     Kit::AddPicture(row, "ui_square_cream", {60, 0, Anchors::Left}, 0.85f);

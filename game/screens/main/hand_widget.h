@@ -23,7 +23,7 @@ public:
         float durationsShake = 0.25f;
     };
 
-    explicit HandWidget(References references) : _references(references) {}
+    explicit HandWidget(References references) : _references(std::move(references)) {}
 
     void EnableFinger();
     void DisableFinger();

@@ -27,7 +27,7 @@ public:
         float durationClose = 0.25f;
     };
 
-    explicit PictureScaleComponent(References references) : _references(references) {}
+    explicit PictureScaleComponent(References references) : _references(std::move(references)) {}
 
     void BigScale();
     void StandartScale();

@@ -66,10 +66,12 @@ void AnalyticsManager::OnSessionChanged(bool active) {
 
 Task<> AnalyticsManager::InitializeAsync(CancellationToken token) {
     std::vector<std::string> names;
+    names.reserve(_analyticsReporters.size());
     for (IAnalyticsReporter* reporter : _analyticsReporters) names.push_back(ShortTypeName(typeid(*reporter)));
     Log::Info("[{}] Initializing: {}", Tag(), fmt::join(names, ","));
 
     std::vector<Task<>> started;
+    started.reserve(_analyticsReporters.size());
     for (IAnalyticsReporter* reporter : _analyticsReporters) started.push_back(reporter->InitializeAsync(token));
     co_await Tasks::WhenAll(std::move(started));
     Log::Info("[{}] Initialization OK", Tag());

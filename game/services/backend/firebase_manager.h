@@ -30,6 +30,7 @@ public:
 
 private:
     /// There is no way back.
+    // NOLINTNEXTLINE(readability-identifier-naming): fixed names.
     enum class State { NONE, PREINIT_COMPLETE, FINISHED };
 
     void Preinit();

@@ -15,6 +15,8 @@ namespace {
 
 void DescribeAttribute(GpuProgram::Attribute attribute, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // GL takes the offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 

@@ -25,7 +25,7 @@ void AddGlyph(Mesh& mesh, const Label::GlyphCorners& corners, Rect uv, Color col
 
 }  // namespace
 
-Label::Label(std::string text, TextStyle style, Color color) : _text(std::move(text)), _style(style) {
+Label::Label(std::string text, TextStyle style, Color color) : _text(std::move(text)), _style(std::move(style)) {
     SetColor(color);
     SetRaycastTarget(false);
 }

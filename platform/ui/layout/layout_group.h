@@ -25,7 +25,7 @@ struct LayoutOptions {
 
 class LayoutGroup final : public LayoutController {
 public:
-    explicit LayoutGroup(LayoutOptions options) : _options(options) {}
+    explicit LayoutGroup(LayoutOptions options) : _options(std::move(options)) {}
 
     const LayoutOptions& Options() const { return _options; }
     void SetOptions(const LayoutOptions& options) { _options = options; }

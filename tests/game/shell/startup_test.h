@@ -24,9 +24,10 @@ bool IsShown(std::string_view root, std::string_view path = {});
 std::string GameState();
 
 class StartupTest : public ::testing::Test {
-protected:
+public:
     ~StartupTest() override;
 
+protected:
     /// The data folder and the cloud are the fixture's, unless `options` names others. `script` may tell the services
     /// how to answer before the game starts.
     void Launch(AppOptions options = {}, const std::function<void()>& script = {});
