@@ -168,6 +168,25 @@ TEST_F(ScreensTest, FailedStepsPutTheStateBackAndTakeTheScreenOffTheStack) {
     EXPECT_EQ(menu.steps, "show show hide ") << "a visible screen is not shown again";
 }
 
+TEST_F(ScreensTest, ACloseTappedAgainWhileTheScreenHidesDoesNothing) {
+    Menu& menu = The<Menu>();
+    const TaskSource<> hidden;
+    menu.hiding = hidden.GetTask();
+    Await(screens.ShowAsync<Menu>());
+    menu.GoBack();
+    RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Hiding);
+    menu.GoBack();
+    hidden.SetResult();
+    RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Hidden);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // A screen that is not shown at all is a caller's mistake, and says so.
+    menu.GoBack();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot hide 'Quorvel::ScreensTest::Menu'")));
+}
+
 TEST_F(ScreensTest, RequestsWaitForAMovingScreenInTheirOrder) {
     Menu& menu = The<Menu>();
     const TaskSource<> shown, hidden;
