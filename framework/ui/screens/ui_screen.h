@@ -24,10 +24,11 @@ public:
 
     ScreenState State() const final { return _state; }
 
-    /// A close button tapped again while this screen is already on its way out does nothing.
+    /// A close button tapped again while this screen is already on its way out, off the stack but still showing or
+    /// hiding, does nothing.
     void GoBack() final {
         const std::vector<IUIScreenBase*> stack = Screens().Stack();
-        if (_state == ScreenState::Hiding && std::ranges::find(stack, this) == stack.end()) return;
+        if (_state != ScreenState::Hidden && std::ranges::find(stack, this) == stack.end()) return;
         GoBackAsync().Forget();
     }
     Task<> GoBackAsync() final { return Screens().HideAsync(ScreenType::Of(*this)); }

@@ -168,9 +168,9 @@ TEST_F(ScreensTest, FailedStepsPutTheStateBackAndTakeTheScreenOffTheStack) {
     EXPECT_EQ(menu.steps, "show show hide ") << "a visible screen is not shown again";
 }
 
-TEST_F(ScreensTest, ACloseTappedAgainWhileTheScreenHidesDoesNothing) {
+TEST_F(ScreensTest, ACloseTappedAgainWhileTheScreenIsOnItsWayOutDoesNothing) {
     Menu& menu = The<Menu>();
-    const TaskSource<> hidden;
+    const TaskSource<> shown, hidden;
     menu.hiding = hidden.GetTask();
     Await(screens.ShowAsync<Menu>());
     menu.GoBack();
@@ -179,6 +179,20 @@ TEST_F(ScreensTest, ACloseTappedAgainWhileTheScreenHidesDoesNothing) {
     menu.GoBack();
     hidden.SetResult();
     RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Hidden);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // Closed while it still opens, and tapped again before it has begun to hide.
+    menu.showing = shown.GetTask();
+    menu.hiding = Tasks::Completed();
+    screens.ShowAsync<Menu>().Forget();
+    RunFrames();
+    menu.GoBack();
+    RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Showing);
+    menu.GoBack();
+    shown.SetResult();
+    RunFrames(2);
     EXPECT_EQ(menu.State(), ScreenState::Hidden);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
