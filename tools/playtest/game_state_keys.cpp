@@ -89,6 +89,18 @@ Json StoreCat() {
     return table->CatSkins().at(static_cast<size_t>(store->VisibleCatIndex())).id.ToString();
 }
 
+bool IsPurchaseRefusedOrTooDear(std::string_view message) {
+    return message == "NotEnoughResourceException" || message.starts_with("Cannot purchase ");
+}
+
+/// The offer's window names the offer, and then why it was not bought.
+bool IsOfferNotBought(std::string_view message) {
+    constexpr std::string_view Reason = " was not bought: ";
+    const size_t reason = message.find(Reason);
+    return message.starts_with("[BankOfferScreen] ") && reason != std::string_view::npos &&
+           IsPurchaseRefusedOrTooDear(message.substr(reason + Reason.size()));
+}
+
 bool IsRateUsHiddenBelowTop(std::string_view message) {
     constexpr std::string_view Start = "Error hiding '";
     if (!message.starts_with(Start)) return false;
@@ -161,11 +173,11 @@ std::string JoinIds(const Records& records, Keep keep, Id id) {
 
 void AddGameStateKeys(Playtest& playtest) {
     // What normal play logs: a device without an account signs nobody in, and plays on; a purchase can be refused or
-    // too dear; the rate-us window can be closed while another lies over it.
+    // too dear, as the offer's window says too; the rate-us window can be closed while another lies over it.
     playtest.Tolerate([](const LogEntry& entry) {
         const std::string_view message = entry.message;
-        return message == "OnAuthentificationFailed(NoAccount)" || message == "NotEnoughResourceException" ||
-               message.starts_with("Cannot purchase ") || IsRateUsHiddenBelowTop(message);
+        return message == "OnAuthentificationFailed(NoAccount)" || IsPurchaseRefusedOrTooDear(message) ||
+               IsOfferNotBought(message) || IsRateUsHiddenBelowTop(message);
     });
 
     AddKey<IGameStateMachine>(playtest, "gameState", GameStateName);
@@ -178,6 +190,13 @@ void AddGameStateKeys(Playtest& playtest) {
     AddProfileKey<IRunGameModel>(playtest, "level", &IRunGameModel::CurrentLevel);
     AddProfileKey<IRunGameModel>(playtest, "checkpoint",
                                  [](auto& model) { return model.CurrentPlanet().progressCheckpoint; });
+    AddProfileKey<IRunGameModel>(playtest, "openPlanets", [](auto& model) {
+        Json ids = Json::array();
+        for (const PlanetStorage& planet : model.Planets()) {
+            if (planet.isOpen) ids.push_back(fmt::format("{}", planet.id));
+        }
+        return ids;
+    });
     AddProfileKey<IFinanceModel>(playtest, "fish", [](auto& finance) { return static_cast<int64_t>(finance.Soft()); });
     AddProfileKey<ICatsModel>(playtest, "cat", [](auto& cats) { return fmt::format("{}", cats.CurrentCat()); });
     AddProfileKey<IRunGameModel>(playtest, "deaths", &IRunGameModel::DeathCount);

@@ -1,5 +1,10 @@
 #include "tools/playtest/robot.h"
 
+#include <ranges>
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
 #include "game/shell/consent/gdpr_view.h"
 #include "platform/device/screen.h"
 #include "platform/runtime/time.h"
@@ -49,7 +54,44 @@ float LandingMargin(const std::vector<float>& angles, float speed, float boostLe
     return margin;
 }
 
+/// The ids of a key that lists them: a JSON array, or one word of ids joined by commas. None for null.
+std::optional<std::vector<std::string>> IdsOf(const Playtest::Json& value) {
+    std::vector<std::string> ids;
+    if (value.is_array()) {
+        for (const auto& id : value) ids.push_back(id.get<std::string>());
+    } else if (value.is_string()) {
+        for (const auto part : std::views::split(value.get_ref<const std::string&>(), ',')) {
+            if (!part.empty()) ids.emplace_back(part.begin(), part.end());
+        }
+    } else {
+        return std::nullopt;
+    }
+    return ids;
+}
+
+/// Adds what `key` holds now to `most`; fails when something of `most` is missing from it.
+void Keep(const Playtest::Json& state, const char* key, std::string_view what, std::set<std::string>& most) {
+    const auto now = IdsOf(state.value(key, Playtest::Json()));
+    if (!now) return;
+    for (const std::string& id : most) {
+        if (std::ranges::find(*now, id) == now->end()) {
+            throw PlaytestFailure(
+                fmt::format("The {} {} is lost; {} has held {}.", what, id, key, fmt::join(most, ",")));
+        }
+    }
+    most.insert(now->begin(), now->end());
+}
+
 }  // namespace
+
+void Holdings::Note(const Playtest::Json& state) {
+    const Playtest::Json fish = state.value("fish", Playtest::Json());
+    if (fish.is_number() && fish.get<int64_t>() < 0)
+        throw PlaytestFailure(fmt::format("The fish are {}.", fish.dump()));
+    Keep(state, "ownedCats", "cat", _cats);
+    Keep(state, "roomOwned", "room item", _roomItems);
+    Keep(state, "openPlanets", "planet", _planets);
+}
 
 std::optional<PressableButton> FindButton(const std::function<bool(std::string_view)>& isWanted) {
     std::optional<PressableButton> found;

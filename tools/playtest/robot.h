@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,19 @@ Vector2 PlanetTapPoint();
 void TapScreen(Playtest& playtest);
 /// The planet waits for a tap: a hint of the tutorial has stopped it, or time.
 bool IsStanding(const RunView& run);
+
+/// What play may never take from a player: fish below zero, or a cat, a room item or an open planet once seen.
+class Holdings {
+public:
+    /// Fails, naming what is gone, when `state` holds less than the most seen so far. Keys that are null, as while
+    /// the profile loads, say nothing.
+    void Note(const Playtest::Json& state);
+
+private:
+    std::set<std::string> _cats;
+    std::set<std::string> _roomItems;
+    std::set<std::string> _planets;
+};
 
 /// Plays a level that is in play: jumps what comes, and boosts over what it would land on.
 class Pilot {

@@ -2,6 +2,7 @@
 // plays to win, by watching the planet and what it brings towards the cat.
 #include <random>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "game/play/model/i_run_game_model.h"
@@ -25,9 +26,12 @@ using namespace Robot;
 const double FrameSeconds = ToSeconds(VirtualClock::Frame);
 const double TapSeconds = 2 * FrameSeconds;
 
-/// After the monkey, back presses and closing buttons have this long to bring play within reach.
+/// After each stretch of the monkey, back presses and closing buttons have this long to bring play within reach.
 constexpr double RecoverySeconds = 90;
 constexpr double RecoveryStepSeconds = 0.5;
+/// Every so much of its own time the monkey must find play again, so that a state with no way out is caught near
+/// the deeds that led to it.
+constexpr double StretchSeconds = 60;
 /// The longest sleep of a monkey's pause.
 constexpr double MonkeySleepSeconds = 3 * 3600;
 
@@ -42,27 +46,57 @@ bool IsPlayInReach() {
     return run && run->levelRunning && !IsStanding(*run);
 }
 
-/// What a player does to get out of anything: accept the consent, click a closing button, tap a planet that waits
-/// for it, or press back.
-void BringPlayBack(Playtest& playtest, size_t errorsBefore) {
+/// The menu shows a planet still to be bought; the open ones come before it.
+bool IsClosedPlanetShown() {
+    const IRunGameModel* model = FindService<IRunGameModel>();
+    return model && !model->Planets().empty() && !model->CurrentPlanet().isOpen;
+}
+
+/// What the monkey checks between its deeds: no new error line, a game that has not quit, and all that the player
+/// had still there.
+class MonkeyWatch {
+public:
+    explicit MonkeyWatch(Playtest& playtest) : _playtest(playtest), _errorsBefore(playtest.ErrorLines().size()) {}
+
+    void Check() {
+        CheckHealth(_playtest, _errorsBefore);
+        _holdings.Note(_playtest.State());
+    }
+
+private:
+    Playtest& _playtest;
+    size_t _errorsBefore;
+    Holdings _holdings;
+};
+
+/// What a player does to get out of anything: accept the consent, click a closing button, leave the home room's
+/// customisation and press its play button, turn the menu back from a closed planet, tap a planet that waits for a
+/// tap or a screen with nothing to press, or press back.
+void BringPlayBack(Playtest& playtest, MonkeyWatch& watch) {
     for (double spent = 0;; spent += RecoveryStepSeconds) {
         if (!IsQuit(playtest)) Device::SetInBackground(false);
-        CheckHealth(playtest, errorsBefore);
+        watch.Check();
         if (IsPlayInReach()) return;
         if (spent >= RecoverySeconds) {
+            std::vector<std::string> pressable;
+            for (const PressableButton& button : UiInput::PressableButtons()) pressable.push_back(button.path);
             throw PlaytestFailure(fmt::format(
                 "Play is out of reach: {} seconds of back presses and closing buttons brought back neither btPlayGame, "
-                "nor btRestart, nor a level with a turning planet.",
-                RecoverySeconds));
+                "nor btRestart, nor a level with a turning planet. Pressable: {}.",
+                RecoverySeconds, pressable.empty() ? "nothing" : fmt::format("{}", fmt::join(pressable, ", "))));
         }
         const auto close = FindButton([](std::string_view name) { return name.starts_with("btClose"); });
         const std::optional<RunView> run = ReadRun();
         if (AcceptConsent(playtest)) {
         } else if (close) {
             playtest.Tap(close->center);
-        } else if (run && IsStanding(*run)) {
+        } else if (ClickIfPressable(playtest, "btBack") || ClickIfPressable(playtest, "btPlay")) {
+        } else if (IsClosedPlanetShown() && ClickIfPressable(playtest, "leftButton")) {
+        } else if (Adverts().Showing()) {
+        } else if ((run && IsStanding(*run)) || UiInput::PressableButtons().empty()) {
+            // With nothing to press, the screen asks for a tap, as a gift does before it opens.
             TapScreen(playtest);
-        } else if (!Adverts().Showing()) {
+        } else {
             playtest.PressBack();
         }
         playtest.RunSeconds(RecoveryStepSeconds);
@@ -104,12 +138,24 @@ void Monkey(Playtest& playtest, const Arguments& arguments) {
     // Each monkey of a script has a sequence of its own, and the same one at every run.
     std::seed_seq seeds{playtest.Seed(), static_cast<uint32_t>(Time::Frame())};
     std::mt19937 random(seeds);
-    const size_t errorsBefore = playtest.ErrorLines().size();
-    for (double spent = 0; spent < seconds;) {
-        CheckHealth(playtest, errorsBefore);
-        spent += MonkeyStep(playtest, random);
+    MonkeyWatch watch(playtest);
+    double spent = 0;
+    try {
+        for (double stretch = 0; spent < seconds;) {
+            watch.Check();
+            const double step = MonkeyStep(playtest, random);
+            spent += step;
+            stretch += step;
+            if (stretch >= StretchSeconds && spent < seconds) {
+                BringPlayBack(playtest, watch);
+                stretch = 0;
+            }
+        }
+        BringPlayBack(playtest, watch);
+    } catch (const PlaytestFailure& failure) {
+        throw PlaytestFailure(
+            fmt::format("Seed {}, after {:.1f} seconds of the monkey: {}", playtest.Seed(), spent, failure.what()));
     }
-    BringPlayBack(playtest, errorsBefore);
 }
 
 /// A level is won when its planet's level rises above the highest that it has reached, or play moves on to another
@@ -220,10 +266,11 @@ Commands RobotCommands() {
          Autoplay},
         {"monkey SECONDS",
          "Seeded random taps, buttons, back key and pauses with sleeps of up to 3 hours, the consent always accepted. "
-         "Fail on an error line, or when play can no longer be reached: within 90 seconds afterwards, back presses, "
-         "the "
-         "btClose buttons and taps on a planet that waits for one must make btPlayGame or btRestart pressable, or "
-         "leave a level with a turning planet",
+         "Fail on an error line, on fish below zero, on an owned cat, room item or open planet gone, or when play "
+         "can no longer be reached: after each minute and at the end, within 90 seconds, back presses, the btClose "
+         "buttons, the home room's btBack and btPlay, the menu's leftButton on a closed planet, and taps on a "
+         "waiting planet or on a screen with nothing to press must make btPlayGame or btRestart pressable, or leave "
+         "a level with a turning planet",
          Monkey},
     };
 }

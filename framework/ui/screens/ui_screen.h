@@ -2,7 +2,9 @@
 // object, bound with `AsInterfaces`; it supplies its style and its own show and hide steps, and drives a view.
 #pragma once
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "framework/ui/screens/i_screen_manager.h"
 #include "framework/ui/screens/screen_helper.h"
@@ -22,7 +24,13 @@ public:
 
     ScreenState State() const final { return _state; }
 
-    void GoBack() final { GoBackAsync().Forget(); }
+    /// A close button tapped again while this screen is already on its way out, off the stack but still showing or
+    /// hiding, does nothing.
+    void GoBack() final {
+        const std::vector<IUIScreenBase*> stack = Screens().Stack();
+        if (_state != ScreenState::Hidden && std::ranges::find(stack, this) == stack.end()) return;
+        GoBackAsync().Forget();
+    }
     Task<> GoBackAsync() final { return Screens().HideAsync(ScreenType::Of(*this)); }
 
     Task<> ShowScreenAsync(TArgs... args) final {

@@ -102,7 +102,9 @@ void RunGameTutorialController::Pause() {
 }
 
 void RunGameTutorialController::Resume() {
-    _gameControl.StartPlanet();
+    // Only a planet that a hint has stopped starts again. A hint stays pending until the tutorial is complete, and a
+    // player who has bought the next planet before then must not find each of its levels slowed by the first jump.
+    if (_gameControl.PlanetSpeed() == 0) _gameControl.StartPlanet();
 }
 
 void RunGameTutorialController::ShowFinger(bool oneTap) {

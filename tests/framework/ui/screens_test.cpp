@@ -168,6 +168,39 @@ TEST_F(ScreensTest, FailedStepsPutTheStateBackAndTakeTheScreenOffTheStack) {
     EXPECT_EQ(menu.steps, "show show hide ") << "a visible screen is not shown again";
 }
 
+TEST_F(ScreensTest, ACloseTappedAgainWhileTheScreenIsOnItsWayOutDoesNothing) {
+    Menu& menu = The<Menu>();
+    const TaskSource<> shown, hidden;
+    menu.hiding = hidden.GetTask();
+    Await(screens.ShowAsync<Menu>());
+    menu.GoBack();
+    RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Hiding);
+    menu.GoBack();
+    hidden.SetResult();
+    RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Hidden);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // Closed while it still opens, and tapped again before it has begun to hide.
+    menu.showing = shown.GetTask();
+    menu.hiding = Tasks::Completed();
+    screens.ShowAsync<Menu>().Forget();
+    RunFrames();
+    menu.GoBack();
+    RunFrames();
+    EXPECT_EQ(menu.State(), ScreenState::Showing);
+    menu.GoBack();
+    shown.SetResult();
+    RunFrames(2);
+    EXPECT_EQ(menu.State(), ScreenState::Hidden);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // A screen that is not shown at all is a caller's mistake, and says so.
+    menu.GoBack();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot hide 'Quorvel::ScreensTest::Menu'")));
+}
+
 TEST_F(ScreensTest, RequestsWaitForAMovingScreenInTheirOrder) {
     Menu& menu = The<Menu>();
     const TaskSource<> shown, hidden;

@@ -1,3 +1,4 @@
+#include "game/play/tutorial/run_game_tutorial_controller.h"
 #include "game/shell/game_progress.h"
 #include "tests/game/play/game_control_fixture.h"
 
@@ -187,6 +188,35 @@ TEST_F(JumpsTest, TutorialTriggersRaiseTheirEventsUntilTheTutorialIsComplete) {
     control.TutorialPart(TutorialPartTypes::Pause);
     control.TutorialPart(TutorialPartTypes::SawText);
     EXPECT_TRUE(heard.empty());
+}
+
+/// A level after the tutorial's, reached before the tutorial is complete: its hints are still pending.
+class TutorialHintTest : public GameControlTest {
+protected:
+    TutorialHintTest() : GameControlTest({Level(1, 85, {{Harmless(), 0}})}) {
+        tutorial.Initialize();
+        Play();
+        RunSeconds(0.5);
+    }
+
+    RunGameTutorialController tutorial{control, screens, model};
+};
+
+TEST_F(TutorialHintTest, AJumpKeepsTheLevelsSpeedAndStartsOnlyAPlanetThatAHintStopped) {
+    control.TutorialPart(TutorialPartTypes::CloudOneTap);
+    Tap();
+    EXPECT_EQ(control.PlanetSpeed(), 85);
+    RunUntilLanded();
+    Tap();
+    EXPECT_EQ(control.PlanetSpeed(), 85);
+
+    RunUntilLanded();
+    control.TutorialPart(TutorialPartTypes::Pause);
+    EXPECT_EQ(control.PlanetSpeed(), 0);
+    Tap();
+    EXPECT_EQ(control.PlanetSpeed(), 60) << "at the speed of the tutorial's levels";
+    // With no main screen here, the hints have no hand to show.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("'MainScreen'")));
 }
 
 }  // namespace

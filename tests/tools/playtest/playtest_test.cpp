@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/device/input.h"
 #include "platform/device/notification_center.h"
 #include "platform/device/recorded_apps.h"
 #include "platform/render/image.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/graphics/sprite_image.h"
 #include "tests/support/temp_folder.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/robot.h"
 
 namespace Purrbit {
 namespace {
@@ -98,6 +100,16 @@ TEST_F(PlaytestTest, ErrorsAreCountedUnlessTolerated) {
     Play("expect errors 1\nexpect timeScale 0.1");
 }
 
+TEST_F(PlaytestTest, PurchasesThatAreRefusedOrTooDearAreNormalPlay) {
+    Log::Error("Cannot purchase 2003 SoftCurrencyReward=80");
+    Log::Error("[BankOfferScreen] 1001 PackReward=SoftCurrencyReward=200 was not bought: NotEnoughResourceException");
+    Log::Error("[BankOfferScreen] 1001 PackReward=SoftCurrencyReward=200 was not bought: Cannot purchase 1001");
+    Play("expect errors 0");
+    Log::Error("[BankOfferScreen] 1001 PackReward=SoftCurrencyReward=200 was not bought: the disk is full");
+    Log::Error("[BankScreen] was not bought: NotEnoughResourceException");
+    Play("expect errors 2");
+}
+
 TEST_F(PlaytestTest, BackgroundHasNoFramesButNotificationsFallDue) {
     Notifications().RegisterChannel({.id = "default"});
     Notifications().Send({"Meow", "Come back", Time::LocalNow() + 1h}, "default");
@@ -154,7 +166,80 @@ TEST_F(PlaytestTest, MonkeyFailsWhenPlayIsOutOfReach) {
     // Without its button a game that shows nothing is out of reach too.
     window.SetActive(false);
     play.Object().SetActive(false);
-    ExpectFailure("monkey 0", "Play is out of reach");
+    ExpectFailure("monkey 0", "Seed 1, after 0.0 seconds of the monkey: Play is out of reach");
+}
+
+TEST_F(PlaytestTest, MonkeyLeavesTheHomeRoomsCustomisationAndPlays) {
+    Button& playGame = AddButton(_menu, "btPlayGame", {0, -480}, [] {});
+    playGame.Object().SetActive(false);
+    SceneObject& room = SceneObject::Create("Home");
+    room.AddComponent<Canvas>(5);
+    // The customisation hides the room's play button until its own way back is pressed.
+    Button& play = AddButton(room, "btPlay", {0, 0}, [&] {
+        room.SetActive(false);
+        playGame.Object().SetActive(true);
+    });
+    play.Object().SetActive(false);
+    Button* back = nullptr;
+    back = &AddButton(room, "btBack", {0, 300}, [&] {
+        back->Object().SetActive(false);
+        play.Object().SetActive(true);
+    });
+
+    EXPECT_THAT(Play("monkey 0\nbuttons\nexpect errors 0"), HasSubstr("\"Menu/btPlayGame\""));
+    EXPECT_FALSE(room.IsActiveSelf());
+}
+
+TEST_F(PlaytestTest, MonkeyTapsAWindowThatWaitsForATap) {
+    AddButton(_menu, "btPlayGame", {0, -480}, [] {});
+    // As the gift over a stopped planet: nothing to press, and a tap anywhere opens it.
+    SceneObject& gift = AddWindow(false);
+    const Connection open = Engine::Current().On(FramePhase::Update, [&gift] {
+        if (Input::WasPointerPressed()) gift.SetActive(false);
+    });
+    EXPECT_THAT(Play("monkey 0\nbuttons"), HasSubstr("\"Menu/btPlayGame\""));
+}
+
+TEST_F(PlaytestTest, MonkeyFindsPlayAfterEveryMinute) {
+    // A window with no way out that goes by itself after four minutes: only the checks along the way see it.
+    AddButton(_menu, "btPlayGame", {0, -480}, [] {});
+    SceneObject& window = AddWindow(false);
+    const Connection lift = Engine::Current().On(FramePhase::Update, [&window] {
+        if (Time::Frame() > 4 * 60 * 60) window.SetActive(false);
+    });
+    ExpectFailure("monkey 300", "Play is out of reach");
+}
+
+TEST(HoldingsTest, FailsOnFishBelowZeroAndOnWhatIsGone) {
+    struct Case {
+        std::vector<const char*> states;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {{R"({"fish":3})", R"({"fish":0,"ownedCats":null})", R"({"fish":null})"}, nullptr},
+        {{R"({"fish":3})", R"({"fish":-1})"}, "The fish are -1."},
+        {{R"({"ownedCats":["Marcus","Bolt"]})", R"({"ownedCats":null})", R"({"ownedCats":["Marcus"]})"},
+         "The cat Bolt is lost; ownedCats has held Bolt,Marcus."},
+        {{R"({"roomOwned":"bed_basket,bowl_plain"})", R"({"roomOwned":"bed_basket,bowl_plain,bowl_feast"})",
+          R"({"roomOwned":"bed_basket,bowl_feast"})"},
+         "The room item bowl_plain is lost"},
+        // Order does not matter, and a key gains while another is unknown.
+        {{R"({"openPlanets":["One"],"ownedCats":["Marcus"]})", R"({"openPlanets":["Dark","One"],"ownedCats":null})",
+          R"({"openPlanets":["One","Dark"],"ownedCats":["Marcus","Bolt"]})"},
+         nullptr},
+        {{R"({"openPlanets":["One","Dark"]})", R"({"openPlanets":["One"]})"}, "The planet Dark is lost"},
+    };
+    for (const Case& each : cases) {
+        Robot::Holdings holdings;
+        const auto noteAll = [&] {
+            for (const char* state : each.states) holdings.Note(Playtest::Json::parse(state));
+        };
+        if (each.failure) {
+            EXPECT_THAT(noteAll, ThrowsMessage<PlaytestFailure>(HasSubstr(each.failure))) << each.states.back();
+        } else {
+            EXPECT_NO_THROW(noteAll()) << each.states.back();
+        }
+    }
 }
 
 TEST_F(PlaytestTest, RobotsFailOnAnErrorLine) {
