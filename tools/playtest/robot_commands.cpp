@@ -69,9 +69,30 @@ private:
     Holdings _holdings;
 };
 
-/// What a player does to get out of anything: accept the consent, click a closing button, leave the home room's
-/// customisation and press its play button, turn the menu back from a closed planet, tap a planet that waits for a
-/// tap or a screen with nothing to press, or press back.
+/// One step of what a player does to get out of anything, the first that the screen allows: accept the consent, click
+/// a closing button, leave the home room's customisation and press its play button, turn the menu back from a closed
+/// planet, wait out an advertisement, tap a planet that waits for a tap or a screen with nothing to press, or press
+/// back.
+void StepTowardsPlay(Playtest& playtest) {
+    if (AcceptConsent(playtest)) return;
+    if (const auto close = FindButton([](std::string_view name) { return name.starts_with("btClose"); })) {
+        playtest.Tap(close->center);
+        return;
+    }
+    if (ClickIfPressable(playtest, "btBack") || ClickIfPressable(playtest, "btPlay")) return;
+    if (IsClosedPlanetShown() && ClickIfPressable(playtest, "leftButton")) return;
+    // An advertisement ends by itself.
+    if (Adverts().Showing()) return;
+    const std::optional<RunView> run = ReadRun();
+    if ((run && IsStanding(*run)) || UiInput::PressableButtons().empty()) {
+        // With nothing to press, the screen asks for a tap, as a gift does before it opens.
+        TapScreen(playtest);
+        return;
+    }
+    playtest.PressBack();
+}
+
+/// Steps towards play until it is in reach, and fails when it is not within `RecoverySeconds`.
 void BringPlayBack(Playtest& playtest, MonkeyWatch& watch) {
     for (double spent = 0;; spent += RecoveryStepSeconds) {
         if (!IsQuit(playtest)) Device::SetInBackground(false);
@@ -85,20 +106,7 @@ void BringPlayBack(Playtest& playtest, MonkeyWatch& watch) {
                 "nor btRestart, nor a level with a turning planet. Pressable: {}.",
                 RecoverySeconds, pressable.empty() ? "nothing" : fmt::format("{}", fmt::join(pressable, ", "))));
         }
-        const auto close = FindButton([](std::string_view name) { return name.starts_with("btClose"); });
-        const std::optional<RunView> run = ReadRun();
-        if (AcceptConsent(playtest)) {
-        } else if (close) {
-            playtest.Tap(close->center);
-        } else if (ClickIfPressable(playtest, "btBack") || ClickIfPressable(playtest, "btPlay")) {
-        } else if (IsClosedPlanetShown() && ClickIfPressable(playtest, "leftButton")) {
-        } else if (Adverts().Showing()) {
-        } else if ((run && IsStanding(*run)) || UiInput::PressableButtons().empty()) {
-            // With nothing to press, the screen asks for a tap, as a gift does before it opens.
-            TapScreen(playtest);
-        } else {
-            playtest.PressBack();
-        }
+        StepTowardsPlay(playtest);
         playtest.RunSeconds(RecoveryStepSeconds);
     }
 }
