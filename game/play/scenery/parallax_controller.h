@@ -52,7 +52,7 @@ public:
     void ScanerBool(bool left);
     /// Runs them fast for the length of a slide between levels.
     void StartCor(bool left);
-    /// Raises the horizon for the run view, or sinks it behind the ground.
+    /// Raises the static objects for the run view, or sinks them behind the ground for the menu.
     void MoveStaticObjects(bool state);
 
     /// Shows a planet's pictures at once.

@@ -74,8 +74,10 @@ SetBackGroundComponents& AddSky(SceneObject& parent) {
 ParallaxController& AddParallax(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("Parallax");
     SpriteRenderer& ground = AddSprite(root, "Ground", SceneryOrder::Ground, GroundPlace);
+    // The horizon stands beside the group that sinks for the menu, so that the menu keeps the planet's backdrop.
+    SpriteRenderer& horizon = AddSprite(root, "Horizon", SceneryOrder::Horizon, HorizonPlace);
+    // What only the run view shows. None of the planets' pictures is among them today.
     SceneObject& statics = root.CreateChild("Statics");
-    SpriteRenderer& horizon = AddSprite(statics, "Horizon", SceneryOrder::Horizon, HorizonPlace);
 
     std::vector<SceneObject*> wrapping;
     const auto layer = [&](size_t index) {

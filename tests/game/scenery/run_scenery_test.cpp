@@ -94,6 +94,32 @@ TEST_F(RunSceneryTest, TheSparePlanetIsOffScreenAtEveryCameraSize) {
     }
 }
 
+TEST_F(RunSceneryTest, EveryPlanetsHorizonShowsInTheMenuAsInTheRunAfterAPlanetChange) {
+    // As the menu camera leaves it after a level, and a planet move after that: the menu of a planet's last level.
+    const auto renderers = root.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+    const auto found =
+        std::ranges::find(renderers, "Horizon", [](const auto* renderer) { return renderer->Object().Name(); });
+    ASSERT_NE(found, renderers.end());
+    SpriteRenderer& horizon = **found;
+    for (const PlanetDefinition& planet : planets.AllPlanets()) {
+        SCOPED_TRACE(fmt::format("{}", planet.id));
+        scenery.parallax.SetNewImages(planet.paralax.sprites);
+        for (const float size : {RunViewSize, MenuViewSizes[0], MenuViewSizes[1]}) {
+            SCOPED_TRACE(fmt::format("camera size {}", size));
+            camera.SetOrthographicSize(size);
+            scenery.parallax.MoveStaticObjects(size == RunViewSize);
+            RunSeconds(0.6);
+            EXPECT_EQ(horizon.GetSprite().name,
+                      planet.paralax.sprites.at(ParalaxPlanetDefinition::Slot::StaticOne).name);
+            EXPECT_TRUE(horizon.Object().IsActiveInHierarchy());
+            const Image shot = Shot();
+            horizon.SetEnabled(false);
+            EXPECT_FALSE(Same(shot, Shot())) << "the horizon is out of sight";
+            horizon.SetEnabled(true);
+        }
+    }
+}
+
 TEST_F(RunSceneryTest, TheLayersTurnOnlyWhileTheyMoveAndWrapBackToTheirStart) {
     ParallaxController& parallax = scenery.parallax;
     SceneObject& piece = *root.Find("Parallax/Layer1Piece1");
