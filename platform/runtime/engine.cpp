@@ -48,11 +48,17 @@ Connection Engine::On(FramePhase phase, std::function<void()> step) {
 void Engine::Update() {
     if (std::exchange(_inFrame, true)) throw StateError("A frame cannot start inside a frame.");
     AdvanceTime();
-    if (_suspended) {
-        for (const FramePhase phase : {FramePhase::Input, FramePhase::Present})
-            _phases[static_cast<size_t>(phase)].Raise();
-    } else {
-        for (size_t phase = 0; phase < static_cast<size_t>(FramePhase::Draw); ++phase) _phases[phase].Raise();
+    const bool suspended = _suspended;
+    for (size_t phase = 0; phase < static_cast<size_t>(FramePhase::Draw); ++phase) {
+        if (suspended || _suspended) {
+            // A suspension that begins in this frame holds from its next phase: what covers the game is never drawn
+            // over a step of it. One that ends shows from the next frame, so the game never sees the input that ended
+            // it.
+            if (!suspended) _timing.delta = 0;
+            if (phase != static_cast<size_t>(FramePhase::Input) && phase != static_cast<size_t>(FramePhase::Present))
+                continue;
+        }
+        _phases[phase].Raise();
     }
     _inFrame = false;
 }

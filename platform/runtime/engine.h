@@ -101,7 +101,7 @@ public:
     void SetFocused(bool focused);
 
     /// While something covers the game, scaled time stands still and frames have only the phases `Input` and
-    /// `Present`. A change shows from the next frame on.
+    /// `Present`. A suspension shows from the next phase on, its end from the next frame on.
     bool IsSuspended() const { return _suspended; }
     void SetSuspended(bool suspended) { _suspended = suspended; }
 

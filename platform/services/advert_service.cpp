@@ -11,9 +11,6 @@ namespace {
 
 using What = AdvertNews::What;
 
-/// The game runs on for this long under a new advertisement, so that it hears of it before it is suspended.
-constexpr int FramesOfNotice = 2;
-
 }  // namespace
 
 AdvertService::AdvertService() {
@@ -55,15 +52,16 @@ void AdvertService::Appear(AdvertKind kind) {
     const double seconds = kind == AdvertKind::Rewarded ? RewardedSeconds : InterstitialSeconds;
     _showing = {kind, seconds, seconds};
     _appearedInFrame = Time::Frame();
+    // Not one more step of the game under it: it hears of the advertisement when it is back.
+    Engine::Current().SetSuspended(true);
     Tell(kind, {What::Shown});
     ShowingChanged.Raise();
 }
 
 void AdvertService::RunFrame() {
     if (!_showing) return;
-    Engine& engine = Engine::Current();
-    if (engine.IsSuspended() && Input::IsBackHeld() && _showing->CanClose()) return Close();
-    if (Time::Frame() >= _appearedInFrame + FramesOfNotice) engine.SetSuspended(true);
+    // A back press of the frame in which it appeared was meant for the game.
+    if (Time::Frame() > _appearedInFrame && Input::IsBackHeld() && _showing->CanClose()) return Close();
 
     if (!_showing->IsFinished()) {
         _showing->secondsLeft = std::max(_showing->secondsLeft - Time::UnscaledDelta(), 0.0);

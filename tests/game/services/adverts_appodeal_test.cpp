@@ -134,18 +134,18 @@ TEST_F(AdvertsAppodealTest, RewardedAnswerComesOnceWhenItCloses) {
     }
 }
 
-TEST_F(AdvertsAppodealTest, InterstitialAnswersWhenItComesOnScreen) {
+TEST_F(AdvertsAppodealTest, InterstitialAnswersOnceItHasComeOnScreenAndTheGameIsBack) {
     InitializeAndLoad();
     std::vector<bool> shown;
     const Connection onShown = Ads().InterstitialShown.Subscribe([&shown](bool value) { shown.push_back(value); });
     const auto answers = Ask(AdvertisementManagerExtensions::ShowInterstitial);
     RunUntilShowing();
-    EXPECT_THAT(*answers, ElementsAre(true));
-    EXPECT_TRUE(Adverts().Showing().has_value());
+    // The game is suspended from the frame in which it came: the news waits for the game's next frame.
     RunSeconds(AdvertService::InterstitialSeconds + 1);
+    EXPECT_THAT(*answers, IsEmpty());
     Adverts().Close();
     RunFrames(3);
-    EXPECT_THAT(shown, ElementsAre(true, true));
+    EXPECT_THAT(shown, ElementsAre(true, true)) << "on screen, and closed";
     EXPECT_THAT(*answers, ElementsAre(true));
 
     RunUntil([this] { return Ads().CanShowInterstitial(); });

@@ -50,6 +50,23 @@ TEST_F(AdvertServiceTest, GameStandsStillUntilTheAdvertIsClosed) {
     ExpectNews({{Loaded}, {Shown}, {Finished}, {Closed, true}});
 }
 
+TEST_F(AdvertServiceTest, TheFrameInWhichAnAdvertAppearsIsAlreadySuspended) {
+    int updatesUnderAnAdvert = 0;
+    const Connection game =
+        GetEngine().On(FramePhase::Update, [&] { updatesUnderAnAdvert += Adverts().Showing() ? 1 : 0; });
+    for (const AdvertKind kind : {Interstitial, Rewarded}) {
+        LoadAndShow(kind);
+        RunUntil([] { return Adverts().Showing().has_value(); });
+        const double appeared = Time::Now();
+        RunSeconds(AdvertService::RewardedSeconds);
+        EXPECT_EQ(Time::Now(), appeared);
+        Adverts().Close();
+        RunFrames();
+        EXPECT_FALSE(Adverts().Showing());
+    }
+    EXPECT_EQ(updatesUnderAnAdvert, 0);
+}
+
 TEST_F(AdvertServiceTest, TimeInTheBackgroundEarnsNoReward) {
     LoadAndShow(Rewarded);
     RunSeconds(1);
