@@ -12,10 +12,13 @@
 #include "game/play/model/i_run_game_model.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/screens/cat_store/cats_store_screen.h"
+#include "game/screens/main/main_screen_view.h"
 #include "game/shell/cats/cats_model.h"
 #include "platform/assets/localization.h"
 #include "platform/runtime/type_name.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/graphics/label.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/game_lookup.h"
 
@@ -120,6 +123,14 @@ Json NextThreat() {
     return nearest ? Json(*nearest) : Json();
 }
 
+/// The level title over the planet while it shows, else null.
+Json LevelTitle() {
+    const auto* view = FindComponent<MainScreenView>();
+    if (!view) return {};
+    const Label& title = view->LevelText();
+    return title.IsEnabled() && title.Object().IsActiveInHierarchy() ? Json(title.Text()) : Json();
+}
+
 /// Remembers the kind of the last death that the run counted, as the cat reported it.
 class DeathWatch {
 public:
@@ -190,6 +201,7 @@ void AddGameStateKeys(Playtest& playtest) {
     AddProfileKey<IRunGameModel>(playtest, "level", &IRunGameModel::CurrentLevel);
     AddProfileKey<IRunGameModel>(playtest, "checkpoint",
                                  [](auto& model) { return model.CurrentPlanet().progressCheckpoint; });
+    playtest.AddStateKey("levelTitle", LevelTitle);
     AddProfileKey<IRunGameModel>(playtest, "openPlanets", [](auto& model) {
         Json ids = Json::array();
         for (const PlanetStorage& planet : model.Planets()) {

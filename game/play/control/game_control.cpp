@@ -8,6 +8,7 @@
 #include "game/play/control/check_point_controller.h"
 #include "game/play/menu/open_menu_controller.h"
 #include "game/play/model/i_run_game_model.h"
+#include "game/play/planets/planet_change_control.h"
 #include "game/play/state/run_state_controller.h"
 #include "game/screens/main/main_screen.h"
 #include "platform/animation/animator.h"
@@ -72,6 +73,7 @@ void GameControl::Start() {
     _runState->OnGameStateChange.Subscribe(this, [this](RunStateType state) {
         _scene.lineRenderer.SetEnabled(state == RunStateType::Play);
         if (state == RunStateType::Play) CatchUp();
+        if (state == RunStateType::Menu) ShowMenuLevel();
     });
 
     _scene.checkPointController.AnimEnd.Subscribe(this, [this] {
@@ -80,6 +82,8 @@ void GameControl::Start() {
     });
     _scene.catJumpAndDeath.EndAnimation.Subscribe(this, &GameControl::RestartLevel);
     _scene.catJumpAndDeath.EndLoseAnimation.Subscribe(this, &GameControl::CheckDeath);
+    // The cat has jumped onto a planet just bought.
+    _scene.catJumpAndDeath.EndJumpAnimation.Subscribe(this, &GameControl::ShowMenuLevel);
 
     character.OnMym.Subscribe(this, &GameControl::CharacterOnOnMym);
 }
@@ -104,10 +108,21 @@ void GameControl::Starting() {
     // Each entry replaces the subscription of the one before.
     _relocalized = Localization::Relocalized().Subscribe([this] { UpdateLevelText(); });
     UpdateLevelText();
+    ShowMenuLevel();
 }
 
 void GameControl::UpdateLevelText() {
-    if (MainScreen* mainScreen = FindMainScreen()) mainScreen->SetLevel(_model->CurrentLevel());
+    // The menu names the level that play starts: a profile may hold a level past the planet's checkpoint.
+    const bool menu = _runState->CurrentState() == RunStateType::Menu;
+    const int level = menu ? _model->CurrentPlanet().progressCheckpoint : _model->CurrentLevel();
+    if (MainScreen* mainScreen = FindMainScreen()) mainScreen->SetLevel(level);
+}
+
+void GameControl::ShowMenuLevel() {
+    if (_runState->CurrentState() != RunStateType::Menu) return;
+    const bool shown = _model->CurrentPlanet().isOpen && _planetChange->ReturnStateMove();
+    if (shown) UpdateLevelText();
+    SetLevelDisplayActive(shown);
 }
 
 void GameControl::SliderMove() {

@@ -157,6 +157,9 @@ public:
     /// In the level's direction, but at 60 degrees a second whatever the level's speed.
     void StartPlanet();
     void SliderMove();
+    /// In the menu at rest the level text names the level that play starts, and shows only on an open planet; a
+    /// planet move hides it until the move ends. Outside the menu it does nothing.
+    void ShowMenuLevel();
 
     // Taps and contacts: game_control_jumps.cpp
 

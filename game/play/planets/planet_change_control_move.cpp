@@ -59,6 +59,8 @@ void PlanetChangeControl::TryMove(bool left) {
     const int newIndex = _runGameModel->CurrentPlanetIndex();
     _respawnCostReturner->SetPlanetIndex(newIndex);
     StartRoutine(PlanetMover(left));
+    // The level text belongs to the planet that leaves.
+    _gameControl->ShowMenuLevel();
     _soundService->PlayMusic(_runGameModel->CurrentPlanetDef().musicName);
     if (_runGameModel->IsPlanetOpened(newIndex)) _playerProfileService->Save();
 }
@@ -181,6 +183,7 @@ void PlanetChangeControl::FinishMove() {
         _references.cat.character.SetActive(false);
     }
     _nextReady = true;
+    _gameControl->ShowMenuLevel();
 }
 
 }  // namespace Purrbit

@@ -95,6 +95,8 @@ public:
     Vector3 FishPanelPosition() const;
     HandWidget& TutorialHand() const { return _references.handWidget; }
     HideButtonInGameWidget& HideButtonInGame() const { return _references.hideButtonInGame; }
+    /// The level title over the planet.
+    const Label& LevelText() const { return _references.txtLevel; }
     const PlanetPanel& CurrentPanel() const { return _references.currentPanel; }
     const PlanetPanel& DuplicatePanel() const { return _references.duplicatePanel; }
 

@@ -1,5 +1,6 @@
 #include "game/play/scenery/bw.h"
 #include "game/screens/main/main_screen_view.h"
+#include "game/shell/game_progress.h"
 #include "platform/assets/localization.h"
 #include "platform/ui/graphics/label.h"
 #include "tests/game/play/run_screens_test.h"
@@ -72,6 +73,62 @@ TEST_F(PlanetSwitchingTest, NoMoveWhileTheCatIsInTheAir) {
     planetChange.RightMove();
     EXPECT_TRUE(planetChange.ReturnStateMove());
     EXPECT_EQ(model.CurrentPlanetIndex(), 0);
+}
+
+TEST_F(PlanetSwitchingTest, TheMenusTitleNamesTheLevelThatPlayStartsAndShowsOnlyOnAnOpenPlanetAtRest) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localization::SetCurrentLanguage("English"); }
+    } backToEnglish;
+    const Label& title = views.main.LevelText();
+    const auto shown = [&title]() -> std::optional<std::string> {
+        if (!title.IsEnabled()) return std::nullopt;
+        return title.Text();
+    };
+    const auto level = [](int number) {
+        return std::optional(fmt::format("{} {}", Localization::Translate(MainScreen::LevelTerm), number));
+    };
+
+    // The save holds a level past the checkpoint, as a death leaves it: play starts at the checkpoint.
+    model.SetCurrentLevelAndCheckPoint(6);
+    while (model.CurrentLevel() < 8) model.CompleteCurrentLevel();
+    control.Starting();
+    EXPECT_EQ(shown(), level(6));
+    Localization::SetCurrentLanguage("Russian");
+    EXPECT_EQ(shown(), level(6)) << "in the new language";
+    Localization::SetCurrentLanguage("English");
+
+    // Each open planet at its own level, both ways; a move hides the title of the planet that leaves.
+    model.OpenPlanet(planets.AllPlanets()[1].id);
+    Press("rightButton");
+    EXPECT_EQ(shown(), std::nullopt);
+    FinishMove();
+    EXPECT_EQ(shown(), level(1));
+    Press("leftButton");
+    FinishMove();
+    EXPECT_EQ(shown(), level(6));
+
+    Core().EnableTag(GameProgress::MapButton, true);
+    Press("btPlayGame");
+    FinishZoom();
+    EXPECT_EQ(model.CurrentLevel(), 6) << "the level that the title named";
+    EXPECT_EQ(shown(), level(6));
+    Press("btOpenStartMenu");
+    FinishZoom();
+    ASSERT_EQ(State(), RunStateType::Menu);
+    EXPECT_EQ(shown(), level(6)) << "the menu from play";
+}
+
+TEST_F(PlanetSwitchingTest, AClosedPlanetHasNoTitleUntilItIsBoughtAndTheCatHasJumpedOntoIt) {
+    const Label& title = views.main.LevelText();
+    Press("rightButton");
+    FinishMove();
+    EXPECT_FALSE(title.IsEnabled());
+    GiveFish(planets.AllPlanets()[1].fishOpenCoast);
+    buyPlanet.TryBuyPlanet();
+    RunSeconds(3);
+    EXPECT_TRUE(model.CurrentPlanet().isOpen);
+    EXPECT_TRUE(title.IsEnabled());
+    EXPECT_EQ(title.Text(), fmt::format("{} 1", Localization::Translate(MainScreen::LevelTerm)));
 }
 
 TEST_F(PlanetSwitchingTest, TheSeasonFollowsTheLanguage) {
