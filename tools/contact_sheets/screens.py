@@ -33,6 +33,9 @@ TITLE_HEIGHT = 56
 PROFILE_TIME = 640290960000000000
 ALL_TAGS = ["TutorialComplete", "TutorialReward", "MapButton", "OpenNoteButton", "CatStoreButton", "DailyBonus",
             "StarterPack"]
+# Enemies whose cards have been seen: no card stops the menus of the planets.
+ALL_ENEMIES = ["ZombieHand", "KindGhost", "Pumpkin", "AngryGhost", "ChristmasStick", "Snowball", "SmallBomb", "IceRift",
+               "Rocket", "ThinIce", "Trampoline", "GiftBag", "ColdFish", "Obelisk", "Cactus", "Tumbleweed"]
 # The preference that the consent window writes when it is accepted.
 CONSENT_KEY = "GDPRModule.WasSown"
 LANGUAGE_KEY = "Localization.Language"
@@ -41,6 +44,7 @@ SETTLE = "wait 0.8"
 
 
 def planet(planet_id, level=1, is_open=True, passed=False):
+    """A planet's row of the run's profile, with its checkpoint at its current level."""
     return {"id": planet_id, "progress": level, "progressCheckpoint": level, "isOpen": is_open, "passed": passed}
 
 
@@ -65,10 +69,6 @@ def profile(planets, current, fish=3000, tags=ALL_TAGS, notes=("part0", "part1")
     }
 
 
-ALL_ENEMIES = ["ZombieHand", "KindGhost", "Pumpkin", "AngryGhost", "ChristmasStick", "Snowball", "SmallBomb", "IceRift",
-               "Rocket", "ThinIce", "Trampoline", "GiftBag", "ColdFish", "Obelisk", "Cactus", "Tumbleweed"]
-
-
 @dataclass
 class Visit:
     """One run of the game: where it starts, and the script that takes its pictures with `shot NAME`."""
@@ -81,6 +81,7 @@ class Visit:
 
 
 def shots(visit):
+    """The names of its pictures, in order."""
     return [line.split()[1] for line in visit.script.splitlines() if line.startswith("shot ")]
 
 
@@ -261,7 +262,7 @@ shot home-tab-wall
 
 
 def play(playtest, visit, shape, language, out_dir):
-    """Plays one visit, and gives the pictures it took, or the reason it failed."""
+    """Plays one visit into `out_dir`. Gives the reason when it fails, else None."""
     width, height = shape
     with tempfile.TemporaryDirectory(prefix="purrbit-screens-") as folder:
         data = Path(folder) / "data"
@@ -290,25 +291,20 @@ def png_size(path):
     return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
 
 
-def render_sheet(out_dir, pictures, title, path):
-    """A grid of the pictures, each with its name under it, as one PNG."""
+def render_sheet(pictures, title, path):
+    """A grid of the pictures, each as wide as the others and with its name under it, as one PNG."""
+    heights = [height * THUMB_WIDTH / width for width, height in map(png_size, pictures)]
+    thumb_height = max(heights)
     cells = []
-    thumb_height = 0
-    for index, picture in enumerate(pictures):
-        width, height = png_size(picture)
-        scale = THUMB_WIDTH / width
-        thumb_height = max(thumb_height, height * scale)
-    for index, picture in enumerate(pictures):
-        width, height = png_size(picture)
+    for index, (picture, height) in enumerate(zip(pictures, heights)):
         row, column = divmod(index, COLUMNS)
         x = MARGIN + column * (THUMB_WIDTH + MARGIN)
         y = TITLE_HEIGHT + row * (thumb_height + LABEL_HEIGHT + MARGIN)
         data = base64.b64encode(picture.read_bytes()).decode()
+        box = f'x="{x}" y="{y}" width="{THUMB_WIDTH}" height="{height:.1f}"'
         cells.append(
-            f'<image x="{x}" y="{y}" width="{THUMB_WIDTH}" height="{height * THUMB_WIDTH / width:.1f}" '
-            f'href="data:image/png;base64,{data}"/>'
-            f'<rect x="{x}" y="{y}" width="{THUMB_WIDTH}" height="{height * THUMB_WIDTH / width:.1f}" fill="none" '
-            f'stroke="#3b2540" stroke-width="2"/>'
+            f'<image {box} href="data:image/png;base64,{data}"/>'
+            f'<rect {box} fill="none" stroke="#3b2540" stroke-width="2"/>'
             f'<text x="{x + THUMB_WIDTH / 2}" y="{y + thumb_height + 24}" text-anchor="middle">'
             f'{escape(picture.stem)}</text>'
         )
@@ -354,7 +350,7 @@ def main():
         if not pictures:
             continue
         sheet = arguments.out_dir / f"screens-{shape[0]}x{shape[1]}-{language}.png"
-        render_sheet(folder, pictures, f"Purrbit at {shape[0]}x{shape[1]}, {language}", sheet)
+        render_sheet(pictures, f"Purrbit at {shape[0]}x{shape[1]}, {language}", sheet)
         print(sheet)
     for failure in failures:
         print(f"screens: {failure}", file=sys.stderr)
