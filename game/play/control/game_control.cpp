@@ -112,8 +112,9 @@ void GameControl::Starting() {
 }
 
 void GameControl::UpdateLevelText() {
-    // The menu names the level that play starts: a profile may hold a level past the planet's checkpoint.
-    const bool menu = _runState->CurrentState() == RunStateType::Menu;
+    // The menu, and a window over it, name the level that play starts: a profile may hold a level past the planet's
+    // checkpoint.
+    const bool menu = _uiState == GameUIState::WaitToPlay;
     const int level = menu ? _model->CurrentPlanet().progressCheckpoint : _model->CurrentLevel();
     if (MainScreen* mainScreen = FindMainScreen()) mainScreen->SetLevel(level);
 }
