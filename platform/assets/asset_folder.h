@@ -1,4 +1,5 @@
-// The folder `assets/` that the build puts beside the programs: the atlases, the font, and a copy of content/.
+// The folder of the game's assets: the atlases, the font, and a copy of content/. The build puts it beside the
+// programs as `assets/`; an installation puts it in `share/purrbit/`, beside the program's own `bin/`.
 #pragma once
 
 #include <filesystem>
@@ -7,10 +8,17 @@
 
 namespace Platform::AssetFolder {
 
-/// Found from the program's own place, whatever the working folder.
+/// The folder that the current engine reads: the one given to `SetRoot`, or else the first of `PlacesFor` this
+/// program that holds the assets. Raises `ContentError`, with one line for the player naming every place looked in,
+/// when none does.
 std::filesystem::path Root();
 /// Makes the current engine use another folder. Call it before anything is loaded.
 void SetRoot(std::filesystem::path root);
+
+/// Where the program at `program` looks for its assets, in order: beside itself, then as installed.
+std::vector<std::filesystem::path> PlacesFor(const std::filesystem::path& program);
+/// The first of those places that holds the assets. Raises `ContentError` as `Root` does.
+std::filesystem::path FindFor(const std::filesystem::path& program);
 
 /// Raises `ContentError`, with one line for the player, unless the build has filled the folder.
 void Require();
