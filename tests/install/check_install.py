@@ -125,7 +125,8 @@ def play(prefix, build, folder):
         def xdotool(*arguments):
             return subprocess.run(["xdotool", *arguments], env=environment, capture_output=True, text=True).stdout
 
-        window = wait_for("the game's window", lambda: xdotool("search", "--onlyvisible", "--name", "^Purrbit$").split())[0]
+        shown = lambda: xdotool("search", "--onlyvisible", "--name", "^Purrbit$").split()
+        window = wait_for("the game's window", shown)[0]
         geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
         x, y = (round(int(geometry[side]) * part) for side, part in zip(("WIDTH", "HEIGHT"), PLAY_BUTTON))
         analytics = data / "analytics/engine.jsonl"
