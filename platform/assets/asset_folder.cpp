@@ -47,6 +47,11 @@ fs::path ThisProgram() {
     return fs::read_symlink("/proc/self/exe");
 }
 
+std::vector<fs::path> PlacesFor(const fs::path& program) {
+    const fs::path folder = program.parent_path();
+    return {folder / BesideTheProgram, (folder / AsInstalled).lexically_normal()};
+}
+
 }  // namespace
 
 fs::path Root() {
@@ -60,11 +65,6 @@ fs::path Root() {
 
 void SetRoot(fs::path root) {
     Engine::Instance<ChosenRoot>().path = std::move(root);
-}
-
-std::vector<fs::path> PlacesFor(const fs::path& program) {
-    const fs::path folder = program.parent_path();
-    return {folder / BesideTheProgram, (folder / AsInstalled).lexically_normal()};
 }
 
 fs::path FindFor(const fs::path& program) {

@@ -8,16 +8,14 @@
 
 namespace Platform::AssetFolder {
 
-/// The folder that the current engine reads: the one given to `SetRoot`, or else the first of `PlacesFor` this
-/// program that holds the assets. Raises `ContentError`, with one line for the player naming every place looked in,
-/// when none does.
+/// The folder that the current engine reads: the one given to `SetRoot`, or else the one that `FindFor` finds for this
+/// program.
 std::filesystem::path Root();
 /// Makes the current engine use another folder. Call it before anything is loaded.
 void SetRoot(std::filesystem::path root);
 
-/// Where the program at `program` looks for its assets, in order: beside itself, then as installed.
-std::vector<std::filesystem::path> PlacesFor(const std::filesystem::path& program);
-/// The first of those places that holds the assets. Raises `ContentError` as `Root` does.
+/// The first place that holds the assets of the program at `program`: `assets/` beside it, then `../share/purrbit`
+/// from it. Raises `ContentError`, with one line for the player naming both places, when neither does.
 std::filesystem::path FindFor(const std::filesystem::path& program);
 
 /// Raises `ContentError`, with one line for the player, unless the build has filled the folder.

@@ -125,7 +125,9 @@ def play(prefix, build, folder):
         def xdotool(*arguments):
             return subprocess.run(["xdotool", *arguments], env=environment, capture_output=True, text=True).stdout
 
-        shown = lambda: xdotool("search", "--onlyvisible", "--name", "^Purrbit$").split()
+        def shown():
+            return xdotool("search", "--onlyvisible", "--name", "^Purrbit$").split()
+
         window = wait_for("the game's window", shown)[0]
         geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
         x, y = (round(int(geometry[side]) * part) for side, part in zip(("WIDTH", "HEIGHT"), PLAY_BUTTON))
