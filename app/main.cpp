@@ -1,8 +1,10 @@
+#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
 #include "app/console.h"
+#include "app/version_line.h"
 #include "app/window_loop.h"
 
 using namespace Purrbit;
@@ -12,7 +14,16 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     AppOptions options;
     CLI::App parser("Purrbit: click to jump, Escape to go back.");
     AddAppOptions(parser, options);
+    bool version = false;
+    parser.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(parser, argc, argv);
+
+    if (version) {
+        return RunProgram("purrbit", [] {
+            std::cout << VersionLine() << '\n';
+            return EXIT_SUCCESS;
+        });
+    }
 
     return RunProgram("purrbit", [&options] {
         const SystemClock clock;

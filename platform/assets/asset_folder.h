@@ -1,4 +1,5 @@
-// The folder `assets/` that the build puts beside the programs: the atlases, the font, and a copy of content/.
+// The folder of the game's assets: the atlases, the font, and a copy of content/. The build puts it beside the
+// programs as `assets/`; an installation puts it in `share/purrbit/`, beside the program's own `bin/`.
 #pragma once
 
 #include <filesystem>
@@ -7,10 +8,15 @@
 
 namespace Platform::AssetFolder {
 
-/// Found from the program's own place, whatever the working folder.
+/// The folder that the current engine reads: the one given to `SetRoot`, or else the one that `FindFor` finds for this
+/// program.
 std::filesystem::path Root();
 /// Makes the current engine use another folder. Call it before anything is loaded.
 void SetRoot(std::filesystem::path root);
+
+/// The first place that holds the assets of the program at `program`: `assets/` beside it, then `../share/purrbit`
+/// from it. Raises `ContentError`, with one line for the player naming both places, when neither does.
+std::filesystem::path FindFor(const std::filesystem::path& program);
 
 /// Raises `ContentError`, with one line for the player, unless the build has filled the folder.
 void Require();
