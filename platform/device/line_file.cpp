@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include "platform/runtime/errors.h"
@@ -35,7 +36,7 @@ bool LineFile::Open() {
     try {
         _file = FileDescriptor::OpenRegular(_path, O_WRONLY | O_APPEND | O_CREAT);
     } catch (const IoError& failure) {
-        Fail(failure.what());
+        FailWith(failure.what());
         return false;
     }
     struct stat facts{};
@@ -47,13 +48,18 @@ void LineFile::StartAnew() {
     _file.Close();
     std::error_code error;
     fs::rename(_path, fs::path(_path).replace_extension(".old" + _path.extension().string()), error);
-    if (!error) Open();
+    if (error) return Fail(error.message());
+    Open();
 }
 
 void LineFile::Fail(std::string_view reason) {
+    FailWith(fmt::format("Cannot write '{}': {}", _path.string(), reason));
+}
+
+void LineFile::FailWith(const std::string& message) {
     _file.Close();
     // Logged after the state is set, since the log may come back here with the line that says so.
-    if (!std::exchange(_failing, true)) Log::Error("Cannot write '{}': {}", _path.string(), reason);
+    if (!std::exchange(_failing, true)) Log::Error(message);
 }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/file_descriptor.h"
@@ -24,6 +25,7 @@ private:
     bool Open();
     void StartAnew();
     void Fail(std::string_view reason);
+    void FailWith(const std::string& message);
 
     std::filesystem::path _path;
     uintmax_t _mostBytes;
