@@ -40,8 +40,12 @@ void RemoveDeadDrafts(const fs::path& path) {
          entry.increment(error)) {
         if (!IsDraftOf(entry->path(), path) || !entry->is_regular_file(error)) continue;
         FileDescriptor draft;
+        struct stat held{};
+        struct stat named{};
+        // Unlinked only while the name is still that of the file locked, and not of a draft made since.
         if (draft.Open(entry->path(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW) &&
-            ::flock(draft.Number(), LOCK_EX | LOCK_NB) == 0) {
+            ::flock(draft.Number(), LOCK_EX | LOCK_NB) == 0 && ::fstat(draft.Number(), &held) == 0 &&
+            ::lstat(entry->path().c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
             ::unlink(entry->path().c_str());
         }
     }
