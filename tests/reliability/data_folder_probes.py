@@ -68,7 +68,8 @@ class Game:
                 return json.loads(line)
         self.process.wait()
         self.watchdog.cancel()
-        fail(f"{what}: the game ended, or hung and was killed, before it printed its state:\n{self.process.stderr.read()[-3000:]}")
+        fail(f"{what}: the game ended, or hung and was killed, before it printed its state:\n"
+             f"{self.process.stderr.read()[-3000:]}")
 
     def close(self, what):
         """Waits for the end of the script, which closes the game as a window would."""
