@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/services/cloud_storage.h"
+#include "platform/services/sign_in_service.h"
 
 namespace Purrbit {
 namespace {
 
 std::string CheckUserId(const std::string& id) {
-    return CloudStorage::IsPlainName(id) ? "" : "an id is letters, digits and -_.@+, with no dot in front";
+    return SignInService::IsUserId(id) ? "" : SignInService::UserIdRule();
 }
 
 }  // namespace

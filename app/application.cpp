@@ -33,7 +33,10 @@ std::unique_ptr<Window> OpenWindow(const Machine& machine) {
 }  // namespace
 
 Application::Application(const AppOptions& options, const Machine& machine)
-    : _options(options), _window(OpenWindow(machine)), _engine(machine.clock, MakeSeededRandom(machine.seed)) {
+    : _options(options),
+      _lock(options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder),
+      _window(OpenWindow(machine)),
+      _engine(machine.clock, MakeSeededRandom(machine.seed)) {
     SetUpDevice(machine);
     SetUpServices();
     if (_window) Graphics::Attach(*_window);
@@ -74,10 +77,11 @@ void Application::Close() {
 }
 
 void Application::SetUpDevice(const Machine& machine) {
-    Device::SetDataFolder(_options.dataFolder.empty() ? Device::DefaultDataFolder() : _options.dataFolder);
+    Device::SetDataFolder(_lock.Folder());
     Device::SetOnline(!_options.offline);
     Screen::SetSize(_window ? _window->PixelSize() : machine.size.value_or(Screen::DefaultSize));
     _engine.Install(std::make_unique<LogFile>());
+    if (!_lock.Problem().empty()) Log::Warning("The data folder is played unlocked: {}", _lock.Problem());
     if (machine.display == Display::Desktop) _engine.Install<IExternalApps>(std::make_unique<DesktopApps>());
 }
 

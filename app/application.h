@@ -14,6 +14,7 @@
 
 #include "app/app_options.h"
 #include "platform/audio/audio_device.h"
+#include "platform/device/data_folder_lock.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/math.h"
 
@@ -37,7 +38,8 @@ struct Machine {
 
 class Application {
 public:
-    /// Raises an `Error` with one line for the player when the assets or the display are missing.
+    /// Raises an `Error` with one line for the player when the assets or the display are missing, or another game
+    /// plays on the data folder.
     Application(const AppOptions& options, const Machine& machine);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -62,6 +64,8 @@ private:
     void SetUpServices();
 
     AppOptions _options;
+    /// First, so that a game refused its folder opens no window and writes nothing.
+    DataFolderLock _lock;
     std::unique_ptr<Window> _window;
     Engine _engine;
 };

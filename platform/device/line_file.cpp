@@ -1,5 +1,14 @@
 #include "platform/device/line_file.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/log.h"
 
 namespace Platform {
@@ -8,30 +17,49 @@ namespace fs = std::filesystem;
 
 void LineFile::Append(std::string_view line) {
     if (_path.empty()) return;
-    if (!_stream.is_open()) Open();
-    if (_size > 0 && _size + line.size() >= _mostBytes) StartAnew();
+    if (!_file.IsOpen() && !Open()) return;
+    if (_size > 0 && _size + line.size() >= _mostBytes) {
+        StartAnew();
+        if (!_file.IsOpen()) return;
+    }
 
-    _stream << line << '\n' << std::flush;
-    _size += line.size() + 1;
-    const bool failedBefore = std::exchange(_failing, _stream.fail());
-    if (!_failing) return;
-    _stream.close();
-    if (!failedBefore) Log::Error("Cannot write '{}'.", _path.string());
+    std::string text(line);
+    text += '\n';
+    if (!_file.WriteAll(ToBytes(text))) return Fail(std::generic_category().message(errno));
+    _size += text.size();
+    _failing = false;
 }
 
-void LineFile::Open() {
+bool LineFile::Open() {
     std::error_code error;
     fs::create_directories(_path.parent_path(), error);
-    _stream.open(_path, std::ios::app);
-    const uintmax_t size = fs::file_size(_path, error);
-    _size = error ? 0 : size;
+    try {
+        _file = FileDescriptor::OpenRegular(_path, O_WRONLY | O_APPEND | O_CREAT);
+    } catch (const IoError& failure) {
+        FailWith(failure.what());
+        return false;
+    }
+    struct stat facts{};
+    _size = ::fstat(_file.Number(), &facts) == 0 ? static_cast<uintmax_t>(facts.st_size) : 0;
+    return true;
 }
 
 void LineFile::StartAnew() {
-    _stream.close();
+    _file.Close();
     std::error_code error;
     fs::rename(_path, fs::path(_path).replace_extension(".old" + _path.extension().string()), error);
-    if (!error) Open();
+    if (error) return Fail(error.message());
+    Open();
+}
+
+void LineFile::Fail(std::string_view reason) {
+    FailWith(fmt::format("Cannot write '{}': {}", _path.string(), reason));
+}
+
+void LineFile::FailWith(const std::string& message) {
+    _file.Close();
+    // Logged after the state is set, since the log may come back here with the line that says so.
+    if (!std::exchange(_failing, true)) Log::Error(message);
 }
 
 }  // namespace Platform

@@ -84,7 +84,7 @@ void NotificationCenter::DeliverDue() {
 }
 
 void NotificationCenter::Load() {
-    for (const Json& json : Json::parse(Files::ReadText(_file))) {
+    for (const Json& json : Json::parse(Files::ReadText(_file, Files::MostStoredBytes))) {
         ScheduledNotification entry = FromJson(json);
         _lastId = std::max(_lastId, entry.id);
         if (entry.fireTime > Time::LocalNow()) _scheduled.push_back(std::move(entry));

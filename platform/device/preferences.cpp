@@ -36,6 +36,7 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
         if (std::filesystem::exists(_file)) Load();
     } catch (const std::exception& error) {
         _entries.clear();
+        _unreadable = true;
         Log::Error("The preferences in {} cannot be read, and are set aside: {}", _file.string(), error.what());
         RunGuarded([this] { Files::SetAside(_file); });
     }
@@ -108,7 +109,7 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Load() {
-    const Json json = Json::parse(Files::ReadText(_file));
+    const Json json = Json::parse(Files::ReadText(_file, Files::MostStoredBytes));
     if (!json.is_object()) throw FormatError("It holds no JSON object.");
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) {

@@ -31,6 +31,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const { return _entries.contains(key); }
+    /// Whether the file was there and could not be read, so that the store began empty: what it held is not known to
+    /// be absent, only lost.
+    bool WasUnreadable() const { return _unreadable; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -48,6 +51,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _entries;
     bool _changed = false;
+    bool _unreadable = false;
 };
 
 Preferences& Prefs();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,11 +23,19 @@ inline std::string ToText(std::span<const uint8_t> bytes) {
 
 namespace Files {
 
-Bytes ReadBytes(const std::filesystem::path& path);
-std::string ReadText(const std::filesystem::path& path);
+/// The most that a file of the data or cloud folder may hold before it is refused unread: a save of the whole game
+/// is some tens of KiB, and a bound far above that keeps a file that never ends from filling the memory.
+inline constexpr uintmax_t MostStoredBytes = uintmax_t{4} << 20;
+
+/// Reads a regular file, or a link to one, whole. What is not a regular file is refused at once, without waiting for
+/// a FIFO's writer, and so is a file larger than `mostBytes`.
+Bytes ReadBytes(const std::filesystem::path& path, uintmax_t mostBytes = std::numeric_limits<uintmax_t>::max());
+std::string ReadText(const std::filesystem::path& path, uintmax_t mostBytes = std::numeric_limits<uintmax_t>::max());
 
 /// Replaces the file atomically and durably, creating its folders: whatever fails, and whenever the process dies, the
-/// path holds the old content or the new, whole. The draft is written beside it as ".NAME.tmp".
+/// path holds the old content or the new, whole. The draft is written beside it as ".NAME.N.tmp", a name that no other
+/// writer shares, and is locked while it is written: drafts of the same file that no living writer holds are
+/// left-overs of a process that died, and are removed.
 void Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void Write(const std::filesystem::path& path, std::string_view text);
 

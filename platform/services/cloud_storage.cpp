@@ -48,7 +48,7 @@ struct Transfer {
 
     ServiceResult Read(Bytes& bytes) const try {
         if (!fs::exists(file)) return {ServiceStatus::NotFound, "The object does not exist."};
-        bytes = Files::ReadBytes(file);
+        bytes = Files::ReadBytes(file, Files::MostStoredBytes);
         return {};
     } catch (const std::exception& error) {
         return {ServiceStatus::Failed, error.what()};

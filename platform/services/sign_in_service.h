@@ -4,6 +4,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/services/reply_script.h"
 
@@ -15,13 +16,22 @@ struct SignInSettings {
 
 class SignInService {
 public:
+    /// The longest user id: the cloud copy is the file "ID.json", whose name must fit the 255 bytes that a file system
+    /// allows, with room to spare.
+    static constexpr size_t LongestUserId = 128;
+
     ReplyScript Attempts;
+
+    /// A plain name (`CloudStorage::IsPlainName`) of at most `LongestUserId` characters.
+    static bool IsUserId(std::string_view id);
+    /// What `IsUserId` asks, for the player.
+    static std::string UserIdRule();
 
     /// At first the device has no account.
     void SetAccount(std::optional<std::string> userId);
 
     void Initialize(SignInSettings settings) { _settings = settings; }
-    /// Fails with `NotFound` when there is no account.
+    /// Fails with `NotFound` when there is no account, and with `Refused` when its id breaks the rule.
     void Authenticate(ServiceCallback onDone);
 
     /// Empty until a sign-in has succeeded.

@@ -8,7 +8,8 @@ each run plays on by autoplay, which saves at every death and level start, until
 start must load a save: no error, deaths never below those of the start before (they only grow, so an older save or a
 new profile would show), and no save set aside as unreadable. Then:
 
-- a data folder whose saves cannot be written: the game logs errors, plays on, and the old save is still whole;
+- a game that can write no byte to a file (its file size limit is zero): it logs errors, plays on, and the old save is
+  still whole;
 - on a full or read-only data folder too, where the machine lets a test mount a small file system;
 - a gift bought in the bank, then SIGTERM, and then closing at the end of a script: the next start has the fish.
 """
@@ -16,6 +17,7 @@ import argparse
 import json
 import os
 import random
+import resource
 import shutil
 import signal
 import subprocess
@@ -33,10 +35,10 @@ CONSENT = "until timeScale 0\nclick btLicence\nclick btConfirm\n"
 class Game:
     """One playtest run on the shared data folder, fed its script on standard input."""
 
-    def __init__(self, playtest, data, script, options=()):
+    def __init__(self, playtest, data, script, options=(), preexec=None):
         self.process = subprocess.Popen([playtest, "--data-dir", str(data), "--seed", str(random.randrange(1000)),
                                          *options, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True)
+                                        stderr=subprocess.PIPE, text=True, preexec_fn=preexec)
         self.process.stdin.write(script)
         self.process.stdin.close()
         self.process.stdin = None
@@ -91,12 +93,12 @@ def kills(playtest, data, count):
     return deaths
 
 
-def unwritable(playtest, data, deaths, make, undo, what):
-    """Plays while `make` keeps the saves from being written, then starts again once `undo` has run."""
+def unwritable(playtest, data, deaths, make, undo, what, preexec=None):
+    """Plays while `make` or `preexec` keeps the saves from being written, then starts again once `undo` has run."""
     before = {path.name: path.read_bytes() for path in saves(data)}
     try:
         make()
-        game = Game(playtest, data, START + "autoplay 3\nwait 5\nstate\n")
+        game = Game(playtest, data, START + "autoplay 3\nwait 5\nstate\n", preexec=preexec)
         game.next_state()
         state = game.next_state()
         game.process.communicate(timeout=120)
@@ -115,12 +117,15 @@ def unwritable(playtest, data, deaths, make, undo, what):
     return deaths
 
 
-def block_drafts(data):
-    """A folder where each file's draft goes: a write then fails as on a full disk, for any user."""
-    names = [path.name for path in saves(data)] + ["preferences.json"]
-    blocks = [path.parent / f".{path.name}.tmp" for path in [*(data / "Data" / name for name in names[:-1]),
-                                                              data / names[-1]]]
-    return (lambda: [block.mkdir() for block in blocks]), (lambda: [block.rmdir() for block in blocks])
+def no_bytes_written():
+    """In the game's process: every write to a file fails, as on a full disk, for any user. A signal that is ignored
+    stays ignored in the program that follows, which then sees EFBIG instead of being killed."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
+
+
+def nothing():
+    pass
 
 
 def mounted(data, options, fill):
@@ -202,7 +207,7 @@ def main():
         data = Path(folder) / "data"
         started = time.monotonic()
         deaths = kills(playtest, data, arguments.kills)
-        deaths = unwritable(playtest, data, deaths, *block_drafts(data), "unwritable saves")
+        deaths = unwritable(playtest, data, deaths, nothing, nothing, "unwritable saves", no_bytes_written)
         if os.geteuid() == 0 and can_mount(Path(folder)):
             deaths = unwritable(playtest, data, deaths, *mounted(data, "", True), "a full data folder")
             deaths = unwritable(playtest, data, deaths, *mounted(data, "", False), "a read-only data folder")

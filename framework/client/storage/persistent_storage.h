@@ -23,7 +23,9 @@ public:
     void Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) const override {
         Files::Write(path, bytes);
     }
-    Bytes Read(const std::filesystem::path& path) const override { return Files::ReadBytes(path); }
+    Bytes Read(const std::filesystem::path& path) const override {
+        return Files::ReadBytes(path, Files::MostStoredBytes);
+    }
 };
 
 }  // namespace Quorvel

@@ -130,7 +130,7 @@ void SettingsScreen::OpenPrivacyPolicy() {
 void SettingsScreen::OnContactClick() {
     MailMessage message = SupportMail::Compose(_coreConfig.supportEMail, GetClientInfo());
     try {
-        const Bytes save = Files::ReadBytes(_playerProfileService.GetRawSaveFilePath());
+        const Bytes save = Files::ReadBytes(_playerProfileService.GetRawSaveFilePath(), Files::MostStoredBytes);
         message.attachments.push_back(
             {.fileName = SaveGameUtils::GetFileName(), .bytes = SaveGameUtils::GetEncodedData(save)});
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "game/services/subscribe_once.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
+#include "platform/runtime/engine.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/tasks.h"
@@ -15,14 +16,29 @@ namespace fs = std::filesystem;
 /// The name beside which kept copies are numbered: "outdone-1.Cloud.json.kept".
 constexpr const char* KeptName = "Cloud.json";
 
+/// Whether this engine has taken the loss of unreadable preferences as a mark.
+struct LostMark {
+    bool taken = false;
+};
+
+bool HasMark() {
+    return Prefs().GetInt(CloudCopyGuard::PendingKey, 0) != 0;
+}
+
 }  // namespace
 
 bool CloudCopyGuard::IsPending() {
-    return Prefs().GetInt(PendingKey, 0) != 0;
+    // Preferences that could not be read may have held the mark, and nobody can tell: the copy stays owed until an
+    // answer comes, rather than a new player being uploaded over one that was never fetched.
+    if (Prefs().WasUnreadable() && !std::exchange(Engine::Instance<LostMark>().taken, true)) {
+        Log::Warning("[CloudCopyGuard] The preferences were lost: the cloud copy counts as owed until it is asked for");
+        SetPending(true);
+    }
+    return HasMark();
 }
 
 void CloudCopyGuard::SetPending(bool pending) {
-    if (pending == IsPending()) return;
+    if (pending == HasMark()) return;
     if (pending) {
         Prefs().SetInt(PendingKey, 1);
     } else {

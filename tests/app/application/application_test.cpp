@@ -1,11 +1,13 @@
 #include "app/application.h"
 
 #include <csignal>
+#include <map>
 
 #include <gmock/gmock.h>
 
 #include "platform/device/preferences.h"
 #include "platform/services/cloud_storage.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_folder.h"
 
 namespace Purrbit {
@@ -62,6 +64,28 @@ TEST(ApplicationTest, TerminationSignalQuitsAtTheNextFrameAndClosingThenSaves) {
     EXPECT_EQ(Prefs().GetInt("signal"), SIGINT);
     next.Start([](const GameOptions&) {});
     EXPECT_TRUE(next.Update()) << "A new run forgets the signal of the last.";
+}
+
+TEST(ApplicationTest, SecondGameOnTheDataFolderIsRefusedBeforeItChangesAnything) {
+    const TempFolder folder;
+    const SystemClock clock;
+    const auto contents = [&folder] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            files[entry.path().string()] = entry.is_regular_file() ? Files::ReadText(entry.path()) : "";
+        }
+        return files;
+    };
+    Application first({.dataFolder = folder / "data"}, {.clock = clock});
+    first.Start([](const GameOptions&) { Prefs().SetInt("fish", 7); });
+    first.GetEngine().SetPaused(true);
+    const auto before = contents();
+
+    EXPECT_THAT(Testing::MessageOfError<StateError>(
+                    [&] { const Application second({.dataFolder = folder / "data"}, {.clock = clock}); }),
+                HasSubstr("is in use by another"));
+    EXPECT_EQ(contents(), before);
+    first.Close();
 }
 
 TEST(ApplicationTest, DataFolderThatCannotBeWrittenStopsNothing) {

@@ -8,6 +8,7 @@
 #include "framework/client/storage/save_game_utils.h"
 #include "platform/device/preferences.h"
 #include "tests/framework/client/client_test.h"
+#include "tests/support/odd_files.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(StorageTest, ReadsTheNewestFileThatIsNotOfALaterBuild) {
         {12, {"Profile-013.save"}, "Profile.save", "Profile-012.save"},
         {12,
          {"Profile-11.save", "Profile-011.devsave", "Other-011.save", ".Profile-012.save.tmp",
-          "damaged-1.Profile-012.save.kept", "Profile-002.save"},
+          ".Profile-012.save.1.tmp", "damaged-1.Profile-012.save.kept", "Profile-002.save"},
          "Profile-002.save",
          "Profile-012.save"},
         {1000, {"Profile-999.save", "Profile-1000.save"}, "Profile-1000.save", "Profile-1000.save"},
@@ -120,7 +121,7 @@ TEST_F(StorageTest, FailureAtAnyStepLeavesTheOldSaveOrTheNewWhole) {
 
 TEST_F(StorageTest, SaveThatCannotBeSetAsideIsNotWrittenOver) {
     // The longest name that a draft can have leaves no room for the marks of a file that is set aside.
-    const std::string name(240, 'p');
+    const std::string name(238, 'p');
     FileStorageLocation location = Location();
     Files::Write(location.GetFileNameForWrite(name), "??");
 
@@ -129,6 +130,16 @@ TEST_F(StorageTest, SaveThatCannotBeSetAsideIsNotWrittenOver) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too short"), HasSubstr("set aside"), HasSubstr("set aside")));
     EXPECT_EQ(Files::ReadText(location.GetFileNameForWrite(name)), "??");
+}
+
+TEST_F(StorageTest, SpecialOrEndlessSaveIsSetAsideAtOnce) {
+    for (const auto& [name, kind] : Platform::Testing::OddFileCases()) {
+        fs::remove_all(Folder() / "Data");
+        Platform::Testing::MakeOddFile(SavePath(), kind);
+        EXPECT_TRUE(Location().Read("Profile").IsEmpty()) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("generated exception"))) << name;
+        EXPECT_THAT(SaveFiles(), ElementsAre("damaged-1.Profile-012.save.kept")) << name;
+    }
 }
 
 TEST_F(StorageTest, ListsAndDeletesOnlyWhatIsAskedFor) {

@@ -10,6 +10,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 class BackendCloudSaveTest : public BackendProfileTest {
 protected:
@@ -156,6 +157,36 @@ TEST_F(BackendCloudSaveTest, CopyThatDidNotComeIsNeverOverwrittenAndIsAskedForAg
     EXPECT_FALSE(ChooseSave());
     EXPECT_EQ(Cloud().Downloads.Count(), downloads);
     EXPECT_EQ(Progress(), 21);
+}
+
+TEST_F(BackendCloudSaveTest, DamagedPreferencesLoseNoCloudCopyThatWasNeverFetched) {
+    // A start with no local save whose download times out: a new player plays on, up to 4, and nothing is uploaded.
+    Files::Write(CloudFile(), ProfileJson(8));
+    ASSERT_TRUE(InitializeOnce(Backend()));
+    Cloud().Downloads.Queue({Reply::Stall()});
+    EXPECT_FALSE(ChooseSave());
+    Progress() = 4;
+    SaveAndUpload();
+
+    // The preferences, which held the mark, are damaged; the next start sets them aside.
+    Files::Write(Device::DataFile("preferences.json"), "{\"CloudCopyGuard.downloadPending\": 1,");
+    RestartWired();
+    ASSERT_TRUE(InitializeOnce(Backend()));
+    Cloud().Downloads.Queue({Reply::Fail()});
+    EXPECT_FALSE(ChooseSave());
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_EQ(Progress(), 4);
+    SaveAndUpload();
+    EXPECT_EQ(CloudCopy(), ProfileJson(8));
+    EXPECT_EQ(Cloud().Uploads.Count(), 0);
+
+    // Still owed at the start after, whose preferences are sound; the copy then comes and wins.
+    RestartWired();
+    ASSERT_TRUE(InitializeOnce(Backend()));
+    EXPECT_TRUE(ChooseSave());
+    EXPECT_EQ(Progress(), 8);
+    EXPECT_FALSE(CloudCopyGuard::IsPending());
+    EXPECT_THAT(SaveFolder(), Contains("interim-1.Profile-007.save.kept"));
 }
 
 TEST_F(BackendCloudSaveTest, AnswerThatComesAfterTheWaitWasCalledOffIsStillTaken) {

@@ -3,6 +3,7 @@
 #include "platform/device/recorded_apps.h"
 #include "platform/runtime/time.h"
 #include "tests/support/data_folder_test.h"
+#include "tests/support/odd_files.h"
 
 namespace Platform::Testing {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 class NotificationCenterTest : public DataFolderTest {
 protected:
@@ -50,6 +52,21 @@ TEST_F(NotificationCenterTest, ScheduleOutlastsTheProcessButWhatWasMissedIsDropp
 TEST_F(NotificationCenterTest, DamagedScheduleIsDropped) {
     Files::Write(Folder() / "notifications.json", R"([{"id": "x"}])");
     EXPECT_THAT(Notifications().Scheduled(), IsEmpty());
+}
+
+TEST_F(NotificationCenterTest, SpecialOrEndlessScheduleIsDroppedAtOnceAndReplaced) {
+    const std::filesystem::path file = Folder() / "notifications.json";
+    for (const auto& [name, kind] : OddFileCases()) {
+        if (kind == OddFile::Folder)
+            continue;  // A folder is not replaced by a file: the schedule then lives in memory.
+        MakeOddFile(file, kind);
+        Restart();
+        EXPECT_THAT(Notifications().Scheduled(), IsEmpty()) << name;
+        Send("kept", 1h);
+        GetEngine().SetPaused(true);
+        Restart();
+        EXPECT_THAT(Notifications().Scheduled(), SizeIs(1)) << name;
+    }
 }
 
 }  // namespace

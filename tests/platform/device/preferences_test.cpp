@@ -2,6 +2,7 @@
 
 #include "platform/runtime/files.h"
 #include "tests/support/data_folder_test.h"
+#include "tests/support/odd_files.h"
 
 namespace Platform::Testing {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(PreferencesTest, FailedSaveKeepsTheOldStateOrTheNewAndIsTriedAgain) {
         EXPECT_EQ(Preferences().GetInt("fish"), failing == SyncFolder ? 2 : 1);
         EXPECT_TRUE(Prefs().Save());
         EXPECT_EQ(Preferences().GetInt("fish"), 2);
+    }
+}
+
+TEST_F(PreferencesTest, SpecialOrEndlessFileIsSetAsideAtOnce) {
+    const std::filesystem::path file = Folder() / "preferences.json";
+    for (const auto& [name, kind] : OddFileCases()) {
+        MakeOddFile(file, kind);
+        const auto aside = Files::AsidePath(file, "damaged");
+        Restart();
+        EXPECT_TRUE(Prefs().WasUnreadable()) << name;
+        EXPECT_THAT(TakeErrors(), SizeIs(1)) << name;
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::is_symlink(aside, error) || std::filesystem::exists(aside, error)) << name;
+
+        Prefs().SetInt("a", 1);
+        EXPECT_TRUE(Prefs().Save()) << name;
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("a"), 1) << name;
+        EXPECT_FALSE(Prefs().WasUnreadable()) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/cloud_storage.h"
 
 #include "tests/platform/services/services_test.h"
+#include "tests/support/odd_files.h"
 
 namespace Platform::Testing {
 namespace {
@@ -84,6 +85,15 @@ TEST_F(CloudStorageTest, TroubleIsNeverTakenForAMissingObject) {
     Download("/saves/bob.json");
     EXPECT_THAT(News(), ElementsAre("Failed", "Offline"));
     EXPECT_THAT(Answers(), ElementsAre(Failed));
+}
+
+TEST_F(CloudStorageTest, SpecialOrEndlessCopyFailsAtOnce) {
+    for (const auto& [name, kind] : OddFileCases()) {
+        MakeOddFile(Folder() / "bucket/saves/ann.json", kind);
+        Download(Path);
+        // A regular file that is too large is still reported as under way first.
+        EXPECT_EQ(News().back(), "Failed") << name;
+    }
 }
 
 }  // namespace

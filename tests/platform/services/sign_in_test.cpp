@@ -7,6 +7,7 @@ namespace Platform::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using enum ServiceStatus;
 
 using SignInTest = ServicesTest;
@@ -37,6 +38,28 @@ TEST_F(SignInTest, WithoutAnAccountThereIsNoToken) {
     Authentication().SignInWithToken(SignIn().IdToken(), Note());
     EXPECT_THAT(Answers(), ElementsAre(NotFound, Refused));
     EXPECT_EQ(Authentication().CurrentUser(), std::nullopt);
+}
+
+TEST_F(SignInTest, IdTooLongForItsFileIsRefusedAtOnce) {
+    struct Case {
+        std::string id;
+        ServiceStatus answer;
+    };
+    const std::vector<Case> cases{{std::string(SignInService::LongestUserId, 'a'), Ok},
+                                  {"ann.b-c_d@e+f", Ok},
+                                  {std::string(SignInService::LongestUserId + 1, 'a'), Refused},
+                                  {std::string(300, 'a'), Refused},
+                                  {".ann", Refused},
+                                  {"", Refused},
+                                  {"ann/bob", Refused}};
+    for (const Case& row : cases) {
+        SignIn().SetAccount(row.id);
+        SignIn().Authenticate(Note());
+        EXPECT_THAT(Answers(), ElementsAre(row.answer)) << row.id;
+        EXPECT_EQ(SignInService::IsUserId(row.id), row.answer == Ok) << row.id;
+        EXPECT_EQ(SignIn().UserId(), row.answer == Ok ? row.id : "") << row.id;
+    }
+    EXPECT_THAT(SignInService::UserIdRule(), HasSubstr("1 to 128"));
 }
 
 TEST_F(SocialServiceTest, ReportsItsOutcomeAndGivesLinksOnTheMainThread) {
