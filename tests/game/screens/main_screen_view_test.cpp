@@ -115,7 +115,7 @@ TEST_F(MainScreenViewTest, CountsWholeFishAndPopsInTheButtonsThatProgressOpens) 
 
 TEST_F(MainScreenViewTest, TheGiftTheFishAndTheTutorialsWordsShowWhileTimeStandsStill) {
     Time::SetScale(0);
-    auto& gift = Find<SkeletonGraphic>("CurrentPanel/Gift");
+    auto& gift = Find<SkeletonGraphic>("CurrentPanel/Content/Gift");
     EXPECT_FLOAT_EQ(gift.Alpha(), 0) << "no gift until the planet has one";
     view.PlayRewardAnimation(true, "Winter");
     EXPECT_FLOAT_EQ(gift.Alpha(), 1);

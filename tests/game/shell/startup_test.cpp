@@ -23,11 +23,11 @@ StartupTest::~StartupTest() {
     Close();
 }
 
-void StartupTest::Launch(AppOptions options, const std::function<void()>& script) {
+void StartupTest::Launch(AppOptions options, const std::function<void()>& script, std::optional<Vector2Int> screen) {
     Close();
     if (options.dataFolder.empty()) options.dataFolder = DataFolder();
     if (options.cloudFolder.empty()) options.cloudFolder = CloudFolder();
-    _run = std::make_unique<Application>(options, Machine{.clock = _clock});
+    _run = std::make_unique<Application>(options, Machine{.clock = _clock, .size = screen});
     _logTap = _run->GetEngine().GetLogger().Tap.Subscribe([this](const LogEntry& entry) {
         _lines.push_back(entry.message);
         if (entry.level >= LogLevel::Error && !IsExpected(entry)) _errors.push_back(entry.message);

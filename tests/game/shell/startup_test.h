@@ -29,8 +29,9 @@ public:
 
 protected:
     /// The data folder and the cloud are the fixture's, unless `options` names others. `script` may tell the services
-    /// how to answer before the game starts.
-    void Launch(AppOptions options = {}, const std::function<void()>& script = {});
+    /// how to answer before the game starts. The screen is the program's default one unless `screen` gives its pixels.
+    void Launch(AppOptions options = {}, const std::function<void()>& script = {},
+                std::optional<Vector2Int> screen = {});
     /// As closing the window does. Nothing after a quit.
     void Close();
 
