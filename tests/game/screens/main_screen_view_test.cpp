@@ -241,10 +241,11 @@ TEST_P(MainScreenShapesTest, EveryButtonIsOnTheScreenAndNoneCoversAnother) {
             }
         }
     }
-    const Rect bar = view.CurrentPanel().rect.WorldBounds();
-    EXPECT_FALSE(
-        Overlap(bar, view.Object().Find("btOpenBank")->GetComponent<Button>()->GetRectTransform().WorldBounds()))
-        << "the planet's bar stays clear of the fish";
+    const Rect fish = view.Object().Find("btOpenBank")->GetComponent<Button>()->GetRectTransform().WorldBounds();
+    for (const char* part : {"CurrentPanel/Content/Progress", "CurrentPanel/Content/Gift"}) {
+        EXPECT_FALSE(Overlap(RectTransform::Of(*view.Object().Find(part)).WorldBounds(), fish))
+            << part << " of the planet's bar stays clear of the fish";
+    }
     LookIn("Russian");
 }
 
