@@ -72,13 +72,10 @@ struct Ring {
     float outer = 0;
 };
 
-Container& RunScope() {
-    for (Scene* scene : Scenes().Loaded()) {
-        for (Scope* scope : scene->FindComponents<Scope>(Search::IncludeInactive)) {
-            if (scope->GetContainer().TryResolve<GameControl>()) return scope->GetContainer();
-        }
-    }
-    throw StateError("No run scene");
+Container& RunContainer() {
+    Container* run = RunScope();
+    if (!run) throw StateError("No run scene");
+    return *run;
 }
 
 class PlayFieldLayoutTest : public StartupTest, public WithParamInterface<Vector2Int> {
@@ -91,7 +88,7 @@ protected:
     }
 
     SceneObject& Turning() {
-        SceneObject* turning = RunScope().Resolve<GameControl>().Object().Parent()->Find("Planet/Turning");
+        SceneObject* turning = RunContainer().Resolve<GameControl>().Object().Parent()->Find("Planet/Turning");
         if (!turning) throw StateError("No turning planet");
         return *turning;
     }
@@ -141,7 +138,7 @@ protected:
 
     /// In the world: where the cat's picture goes while it runs and jumps, with a boost at the top.
     Rect CatJumps() {
-        Container& run = RunScope();
+        Container& run = RunContainer();
         const GameControl& control = run.Resolve<GameControl>();
         const SceneObject& picture = run.Resolve<Animator>("Character").Object();
         const RigidBody& body = *picture.GetComponentInParent<RigidBody>();
@@ -177,7 +174,7 @@ TEST_P(PlayFieldLayoutTest, NoButtonOrPanelStandsWhereTheLevelsThingsRideOrTheCa
     ASSERT_GT(ring.outer, ring.inner);
 
     Click("btPlayGame");
-    Container& run = RunScope();
+    Container& run = RunContainer();
     RunUntil([&] { return run.Resolve<RunStateController>().CurrentState() == RunStateType::Play; }, "play");
     const Rect cat = CatJumps();
 
@@ -218,9 +215,11 @@ TEST_P(PlayFieldLayoutTest, NoButtonOrPanelStandsWhereTheLevelsThingsRideOrTheCa
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// The three shapes of the look's checks, one between 16:9 and 3:4 where the canvas matches half width and half height,
+// and two beyond the ends: longer than any phone, and nearly square.
 INSTANTIATE_TEST_SUITE_P(Screens, PlayFieldLayoutTest,
                          Values(Vector2Int{540, 960}, Vector2Int{450, 1000}, Vector2Int{768, 1024},
-                                Vector2Int{600, 960}, Vector2Int{1080, 1920}),
+                                Vector2Int{600, 960}, Vector2Int{360, 960}, Vector2Int{960, 1000}),
                          [](const TestParamInfo<Vector2Int>& info) {
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });

@@ -2,6 +2,7 @@
 
 #include "framework/client/finance/i_finance_model.h"
 #include "framework/client/game_states/game_state_machine.h"
+#include "game/play/run_game_state.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/runtime/type_name.h"
@@ -94,6 +95,15 @@ bool IsShown(std::string_view root, std::string_view path) {
 void StartupTest::Accept() {
     RunUntil([this] { return CanPress("btConfirm"); }, "consent window");
     Click("btConfirm");
+}
+
+Container* RunScope() {
+    for (Scene* scene : Scenes().Loaded()) {
+        for (Scope* scope : scene->FindComponents<Scope>(Search::IncludeInactive)) {
+            if (scope->GetContainer().TryResolve<RunGameState>()) return &scope->GetContainer();
+        }
+    }
+    return nullptr;
 }
 
 std::string GameState() {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "platform/container/container.h"
 #include "tests/support/temp_folder.h"
 
 namespace Purrbit::Testing {
@@ -22,6 +23,8 @@ using namespace Platform::Testing;
 bool IsShown(std::string_view root, std::string_view path = {});
 /// The name of the current game state, or empty.
 std::string GameState();
+/// The run scene's container, once that scene has loaded, or null.
+Container* RunScope();
 
 class StartupTest : public ::testing::Test {
 public:
