@@ -54,8 +54,8 @@ constexpr std::array<CloudPlace, 5> CloudPlaces{{
 
 /// The moon turns up from behind the horizon about a point below the planet's right shoulder, so that it comes to rest
 /// right of the cat and below the level's title, which is nearer the top on every shape of screen.
-constexpr Vector3 MoonPivot{2.4f, -3, 0};
-constexpr Vector3 MoonPlace{0, 9.4f, 0};
+constexpr Vector3 MoonPivot{2.2f, -3, 0};
+constexpr Vector3 MoonPlace{0, 8.8f, 0};
 /// Below the horizon, off the screen's right edge: where every planet but the dark one keeps it.
 constexpr float MoonSet = -80;
 

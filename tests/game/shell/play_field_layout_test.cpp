@@ -8,6 +8,7 @@
 #include "game/play/control/game_control.h"
 #include "game/play/definitions/planet_definitions.h"
 #include "game/play/state/run_state_controller.h"
+#include "game/screens/main/main_screen_view.h"
 #include "game/shell/installers/core_installer.h"
 #include "game/shell/scene_ids.h"
 #include "platform/animation/animator.h"
@@ -62,6 +63,15 @@ Rect Around(const std::vector<Vector2>& points) {
     return bounds;
 }
 
+/// On the screen: the rectangle of an object of the interface.
+Rect OnScreen(SceneObject& ui) {
+    std::vector<Vector2> corners;
+    for (const Vector3& corner : RectTransform::Of(ui).WorldCorners()) {
+        corners.push_back(ui.GetComponentInParent<Canvas>()->WorldToScreen(Vector2(corner)));
+    }
+    return Around(corners);
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -80,11 +90,22 @@ Container& RunContainer() {
 
 class PlayFieldLayoutTest : public StartupTest, public WithParamInterface<Vector2Int> {
 protected:
-    PlayFieldLayoutTest() {
-        Launch({}, [] { SaveGameUtils::WriteLocalSave(Profile); }, GetParam());
+    /// In the menu of the current planet, `planet` when it is given.
+    void Start(std::optional<std::string_view> planet = {}) {
+        std::string profile(Profile);
+        if (planet)
+            profile.replace(profile.find(R"("currentPlanet": "One")"), 22,
+                            fmt::format(R"("currentPlanet": "{}")", *planet));
+        Launch({}, [profile] { SaveGameUtils::WriteLocalSave(profile); }, GetParam());
         Accept();
         RunUntilTheRun();
         RunUntil([this] { return CanPress("btPlayGame"); }, "the menu");
+    }
+
+    void Play() {
+        Click("btPlayGame");
+        RunUntil([] { return RunContainer().Resolve<RunStateController>().CurrentState() == RunStateType::Play; },
+                 "play");
     }
 
     SceneObject& Turning() {
@@ -170,12 +191,12 @@ protected:
 };
 
 TEST_P(PlayFieldLayoutTest, NoButtonOrPanelStandsWhereTheLevelsThingsRideOrTheCatJumps) {
+    Start();
     const Ring ring = LevelThingsRing();
     ASSERT_GT(ring.outer, ring.inner);
 
-    Click("btPlayGame");
+    Play();
     Container& run = RunContainer();
-    RunUntil([&] { return run.Resolve<RunStateController>().CurrentState() == RunStateType::Play; }, "play");
     const Rect cat = CatJumps();
 
     // On the screen, as the camera of play shows them.
@@ -194,11 +215,7 @@ TEST_P(PlayFieldLayoutTest, NoButtonOrPanelStandsWhereTheLevelsThingsRideOrTheCa
             if (dynamic_cast<const Label*>(graphic) || !graphic->IsActiveAndEnabled() || graphic->Alpha() == 0) {
                 continue;
             }
-            std::vector<Vector2> corners;
-            for (const Vector3& corner : RectTransform::Of(graphic->Object()).WorldCorners()) {
-                corners.push_back(graphic->Object().GetComponentInParent<Canvas>()->WorldToScreen(Vector2(corner)));
-            }
-            const Rect rect = Around(corners);
+            const Rect rect = OnScreen(graphic->Object());
             if (!Overlap(rect, screen) || rect.Width() <= 0 || rect.Height() <= 0) continue;
             checked.push_back(graphic->Object().Path());
             const auto [nearest, farthest] = Reach(rect, center);
@@ -212,6 +229,27 @@ TEST_P(PlayFieldLayoutTest, NoButtonOrPanelStandsWhereTheLevelsThingsRideOrTheCa
                               "btBetterOffer", "CurrentPanel/Content/Progress"}) {
         EXPECT_THAT(checked, Contains(HasSubstr(shown))) << "shows during play";
     }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_P(PlayFieldLayoutTest, TheDarkPlanetsMoonStaysClearOfTheLevelsTitle) {
+    Start("Dark");
+    Play();
+    RunSeconds(1);
+    Container& run = RunContainer();
+    const SceneObject* moon = run.Resolve<GameControl>().Object().Parent()->Find("Moon/Picture");
+    ASSERT_TRUE(moon && moon->IsActiveInHierarchy());
+    const Rect world = moon->GetComponent<Renderer>()->Bounds();
+    const Camera& camera = run.Resolve<Camera>(GameCameraType::RunGame);
+    const Rect onScreen = Around({Vector2(camera.WorldToScreenPoint(Vector3(world.min, 0))),
+                                  Vector2(camera.WorldToScreenPoint(Vector3(world.max, 0)))});
+    ASSERT_GT(onScreen.Width(), 0);
+
+    SceneObject& title = *run.Resolve<MainScreenView>().Object().Find("txtLevel");
+    ASSERT_TRUE(title.IsActiveInHierarchy()) << "the title shows during play";
+    EXPECT_FALSE(Overlap(OnScreen(title), onScreen)) << "the title's box and the moon's picture with its glow";
+    const Rect screen{{0, 0}, Vector2(Screen::Size())};
+    EXPECT_TRUE(screen.Contains(onScreen.Center())) << "the moon is in view";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
