@@ -17,9 +17,12 @@ namespace {
 using namespace Kit;
 
 constexpr Color Orange = Color::Rgb(0xf5a03c);
+/// From the middle of the screen to the middle of what lies below the main screen's level title, whose foot is 370
+/// units below the top: the same on every shape of screen.
+constexpr float BelowTitle = -370 / 2.0f;
 
 CountdownTimerWidget& AddTimer(SceneObject& panel) {
-    SceneObject& timer = AddGroup(panel, "Timer", {0, 110}, {440, 470});
+    SceneObject& timer = AddGroup(panel, "Timer", {0, 90}, {440, 470});
     AddPicture(timer, "ui_ring_track");
     SpriteImage& ring = AddPicture(timer, "ui_ring_fill", {0, -16}, 0.86f);
     ring.SetColor(Orange);
@@ -34,17 +37,19 @@ CountdownTimerWidget& AddTimer(SceneObject& panel) {
 CountdownView& AddCountdownView(SceneObject& parent) {
     SceneObject& canvas = AddCanvas(parent, "Countdown", ViewOrder::Countdown);
     AddBackdrop(canvas);
-    // Low enough that the sad cat peeking over it leaves the level's title in view.
-    SceneObject& panel = AddPanel(
-        canvas, "Panel", {.titleTerm = "Countdown/Title", .at = {0, -120}, .size = {920, 980}, .peek = Peek::Sad});
+    // Below the level's title, which stays in view over the sad cat that peeks over the panel: the panel and the way
+    // out stand in the middle of what lies below the title on every shape of screen.
+    SceneObject& panel =
+        AddPanel(canvas, "Panel",
+                 {.titleTerm = "Countdown/Title", .at = {0, BelowTitle - 20}, .size = {920, 900}, .peek = Peek::Sad});
     CountdownTimerWidget& timer = AddTimer(panel);
 
     const WideButton pay = AddWideButton(
         panel, "btPayFish",
-        {.icon = "icon_fish", .at = {-205, -300}, .size = {390, 150}, .face = Face::Green, .textSize = 58});
+        {.icon = "icon_fish", .at = {-205, -290}, .size = {390, 150}, .face = Face::Green, .textSize = 58});
     const WideButton watch =
         AddWideButton(panel, "btWatchAds",
-                      {.icon = "icon_ad", .at = {205, -300}, .size = {390, 150}, .face = Face::Blue, .textSize = 58});
+                      {.icon = "icon_ad", .at = {205, -290}, .size = {390, 150}, .face = Face::Blue, .textSize = 58});
     // The bonus is in fish.
     AddPicture(watch.button.Object(), "icon_fish", {140, 8}, 0.45f);
 
@@ -54,7 +59,7 @@ CountdownView& AddCountdownView(SceneObject& parent) {
     AddText(notReady, "Caption",
             {.term = "Countdown/NoAdvert", .at = {0, 7}, .box = {330, 90}, .size = 38, .ink = Ink::Faint});
 
-    SceneObject& lose = AddGroup(canvas, "LoseProgress", {0, -690}, {440, 120});
+    SceneObject& lose = AddGroup(canvas, "LoseProgress", {0, BelowTitle - 560}, {440, 120});
     const WideButton loseButton =
         AddWideButton(lose, "btLoseProgress",
                       {.term = "Countdown/LoseProgress", .size = {440, 120}, .face = Face::Cream, .textSize = 44});
