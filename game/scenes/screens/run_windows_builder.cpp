@@ -158,12 +158,12 @@ RewardWindow AddRewardWindow(SceneObject& parent) {
     AddBackdrop(canvas, 0.45f);
     // Over the cat, who is glad to see it open, and under the level's title, which stays in view.
     // The gift stands on its holder's place, so the rays shine from above that.
-    SceneObject& panel = AddGroup(canvas, "Panel", {0, -620, Anchors::Top}, {760, 760});
+    SceneObject& panel = AddGroup(canvas, "Panel", {0, -600, Anchors::Top}, {760, 760});
     AddRays(panel, {0, 100}, 640);
     SceneObject& holder = AddGroup(panel, "Gift", {0, -40}, {400, 400});
     const SkeletonData rig = SkeletonData::Get("gift", "One");
     auto& gift = holder.AddComponent<SkeletonGraphic>(rig);
-    holder.SetLocalScale(1.2f);
+    holder.SetLocalScale(1.1f);
     auto& animator = holder.AddComponent<Animator>(rig.rig->GetController());
     SceneObject& prompt = AddPicture(canvas, "ui_pill_dark", {0, -330}, {640, 120}).Object();
     prompt.SetName("TapToOpen");
