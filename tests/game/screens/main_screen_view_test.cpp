@@ -161,13 +161,7 @@ TEST_F(MainScreenViewTest, ThePanelsMoveInUnscaledTimeAndKeepTheirHeight) {
 }
 
 TEST_F(MainScreenViewTest, LooksLikeTheGameInTheMenu) {
-    view.SetButtonState(UIState::WaitToPlay);
-    view.OpenMenuButton(true, false);
-    view.OpenNoteButton(true, false);
-    view.OpenCatStoreButton(true, false);
-    view.OpenDayBonusButton(true);
-    view.OpenBetterOffer(true);
-    view.SetPackPurchased(false);
+    ShowEveryButton(view, UIState::WaitToPlay);
     view.SetFish(128);
     view.SetLevel("Level 7");
     view.SetActivePlay(false);
@@ -207,21 +201,10 @@ protected:
     ~MainScreenShapesTest() override { Screen::SetSize(Screen::DefaultSize); }
 };
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST_P(MainScreenShapesTest, EveryButtonIsOnTheScreenAndNoneCoversAnother) {
     Screen::SetSize(GetParam());
     MainScreenView& view = AddMainScreenViews(core).main;
-    view.Object().SetActive(true);
-    view.SetButtonState(GameControl::GameUIState::WaitToPlay);
-    view.OpenMenuButton(true, false);
-    view.OpenNoteButton(true, false);
-    view.OpenCatStoreButton(true, false);
-    view.OpenDayBonusButton(true);
-    view.OpenBetterOffer(true);
-    view.SetPackPurchased(false);
+    ShowEveryButton(view, GameControl::GameUIState::WaitToPlay);
     RunFrames();
 
     const Rect screen = RectTransform::Of(view.Object()).WorldBounds();

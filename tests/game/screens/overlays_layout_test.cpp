@@ -12,10 +12,6 @@
 namespace Purrbit::Testing {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Of the first object below `root` with that name.
 Rect Bounds(const SceneObject& root, std::string_view name) {
     for (const RectTransform* rect : root.GetComponentsInChildren<RectTransform>(Search::IncludeInactive)) {
@@ -27,14 +23,7 @@ Rect Bounds(const SceneObject& root, std::string_view name) {
 class OverlaysLayoutTest : public ScreensTest, public WithParamInterface<Vector2Int> {
 protected:
     OverlaysLayoutTest() {
-        main.Object().SetActive(true);
-        main.SetButtonState(GameControl::GameUIState::RunGame);
-        main.OpenMenuButton(true, false);
-        main.OpenNoteButton(true, false);
-        main.OpenCatStoreButton(true, false);
-        main.OpenDayBonusButton(true);
-        main.OpenBetterOffer(true);
-        main.SetPackPurchased(false);
+        ShowEveryButton(main, GameControl::GameUIState::RunGame);
         main.SetLevel("Level 30");
         RunFrames();
     }
