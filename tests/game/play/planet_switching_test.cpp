@@ -74,6 +74,16 @@ TEST_F(PlanetSwitchingTest, NoMoveWhileTheCatIsInTheAir) {
     EXPECT_EQ(model.CurrentPlanetIndex(), 0);
 }
 
+TEST_F(PlanetSwitchingTest, TheSeasonFollowsTheLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localization::SetCurrentLanguage("English"); }
+    } backToEnglish;
+    const Label& season = views.main.CurrentPanel().txtSeason;
+    EXPECT_EQ(season.Text(), "Season " + planets.AllPlanets()[0].seasonNumber);
+    Localization::SetCurrentLanguage("Russian");
+    EXPECT_EQ(season.Text(), "Сезон " + planets.AllPlanets()[0].seasonNumber);
+}
+
 TEST_F(PlanetSwitchingTest, TheProgressPanelComesBackToWhereItStartedAfterTheArrows) {
     // Across the screen: the season's left edge and the gift's spot at the bar's end, where the fish fly.
     const auto where = [this] {
@@ -90,16 +100,6 @@ TEST_F(PlanetSwitchingTest, TheProgressPanelComesBackToWhereItStartedAfterTheArr
         ASSERT_EQ(model.CurrentPlanetIndex(), 0);
         EXPECT_EQ(where(), start) << "after " << round + 1 << " rounds of the arrows";
     }
-}
-
-TEST_F(PlanetSwitchingTest, TheSeasonFollowsTheLanguage) {
-    struct BackToEnglish {
-        ~BackToEnglish() { Localization::SetCurrentLanguage("English"); }
-    } backToEnglish;
-    const Label& season = views.main.CurrentPanel().txtSeason;
-    EXPECT_EQ(season.Text(), "Season " + planets.AllPlanets()[0].seasonNumber);
-    Localization::SetCurrentLanguage("Russian");
-    EXPECT_EQ(season.Text(), "Сезон " + planets.AllPlanets()[0].seasonNumber);
 }
 
 }  // namespace
