@@ -52,8 +52,10 @@ constexpr std::array<CloudPlace, 5> CloudPlaces{{
     {{12, 1.4f, 0}, 0.9f},
 }};
 
-/// The moon turns about the planet's centre, up from behind the horizon.
-constexpr Vector3 MoonPlace{2.8f, 8.4f, 0};
+/// The moon turns up from behind the horizon about a point below the planet's right shoulder, so that it comes to rest
+/// right of the cat and below the level's title, which is nearer the top on every shape of screen.
+constexpr Vector3 MoonPivot{2.2f, -3, 0};
+constexpr Vector3 MoonPlace{0, 8.8f, 0};
 /// Below the horizon, off the screen's right edge: where every planet but the dark one keeps it.
 constexpr float MoonSet = -80;
 
@@ -137,6 +139,7 @@ Scenery BuildScenery(SceneObject& parent, Camera& camera) {
     SetBackGroundComponents& sky = AddSky(parent);
 
     SceneObject& moonPivot = parent.CreateChild("Moon");
+    moonPivot.SetLocalPosition(MoonPivot);
     SpriteRenderer& moon = AddSprite(moonPivot, "Picture", SceneryOrder::Moon, MoonPlace);
     moon.SetSprite(Sprites::Get("dark_moon"));
     moonPivot.SetLocalRotation(MoonSet);

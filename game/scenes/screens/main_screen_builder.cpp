@@ -20,8 +20,9 @@ namespace {
 using namespace Kit;
 
 constexpr float BarWidth = 440;
-/// Left of the middle, clear of the fish counter.
-constexpr float PanelX = -50;
+/// The bar stands left of the middle within its panel, so that the gift at its end keeps clear of the fish counter.
+/// The panel itself rests at the middle, where the planet's switching puts it back after each slide.
+constexpr float BarX = -100;
 /// The planet that slides in waits this far to the right.
 constexpr float OffScreen = 1200;
 
@@ -40,13 +41,20 @@ ClipPlayer& AddBounce(SceneObject& object, std::string clip, float seconds, floa
     return player;
 }
 
-PlanetPanel AddPlanetPanel(SceneObject& canvas, std::string name, float x) {
+struct PanelParts {
+    PlanetPanel panel;
+    /// What the panel shows, around the bar's middle.
+    SceneObject& content;
+};
+
+PanelParts AddPlanetPanel(SceneObject& canvas, std::string name, float x) {
     SceneObject& panel = AddGroup(canvas, std::move(name), {x, -96, Anchors::Top}, {BarWidth, 150});
-    const ProgressBar bar = AddProgressBar(panel, "Progress", {0, 14}, BarWidth);
+    SceneObject& content = AddGroup(panel, "Content", {BarX, 0}, {BarWidth, 150});
+    const ProgressBar bar = AddProgressBar(content, "Progress", {0, 14}, BarWidth);
     auto& slider = panel.AddComponent<SliderComponent>(SliderComponent::References{bar.slider, bar.fill});
     Label& season =
-        AddText(panel, "txtSeason", {.at = {0, -48}, .box = {BarWidth - 60, 48}, .size = 34, .ink = Ink::Outlined});
-    return {RectTransform::Of(panel), slider, season};
+        AddText(content, "txtSeason", {.at = {0, -48}, .box = {BarWidth - 60, 48}, .size = 34, .ink = Ink::Outlined});
+    return {{RectTransform::Of(panel), slider, season}, content};
 }
 
 struct Gift {
@@ -100,10 +108,10 @@ MainScreenViews AddMainScreenViews(SceneObject& parent) {
     Button& startMenu = AddSquareButton(canvas, "btOpenStartMenu", "icon_planet", {110, -110, Anchors::TopLeft});
     ButtonAnimationsComponent& menuAnim = Animate(startMenu);
 
-    const PlanetPanel current = AddPlanetPanel(canvas, "CurrentPanel", PanelX);
-    const PlanetPanel duplicate = AddPlanetPanel(canvas, "DuplicatePanel", OffScreen);
-    SceneObject& fishPoint = AddGroup(current.rect.Object(), "FishPoint", {BarWidth / 2, 14});
-    const Gift gift = AddGift(current.rect.Object());
+    const PanelParts current = AddPlanetPanel(canvas, "CurrentPanel", 0);
+    const PanelParts duplicate = AddPlanetPanel(canvas, "DuplicatePanel", OffScreen);
+    SceneObject& fishPoint = AddGroup(current.content, "FishPoint", {BarWidth / 2, 14});
+    const Gift gift = AddGift(current.content);
 
     const FishCounter fish = AddFishCounter(canvas, "btOpenBank");
     ClipPlayer& fishBounce = AddBounce(fish.fish.Object(), "Received", 0.35f, 1.35f);
@@ -111,25 +119,27 @@ MainScreenViews AddMainScreenViews(SceneObject& parent) {
     Label& level = AddText(canvas, "txtLevel",
                            {.at = {0, -290, Anchors::Top}, .box = {800, 130}, .size = 104, .ink = Ink::Outlined});
 
-    // The menu: settings and the planet's arrows, which the run takes away.
-    Button& settings = AddRoundButton(canvas, "btSettings", "icon_settings", {-100, -250, Anchors::TopRight});
+    // The menu: settings and the planet's arrows, which the run takes away. Settings can stand low, where the level's
+    // things pass during play.
+    Button& settings = AddRoundButton(canvas, "btSettings", "icon_settings", {130, 330, Anchors::BottomLeft});
     SideButton left = AddSideButton(canvas, "leftButton", "icon_left", {90, 40, Anchors::Left}, Face::Cream, "");
     SideButton right = AddSideButton(canvas, "rightButton", "icon_right", {-90, 40, Anchors::Right}, Face::Cream, "");
 
-    // The buttons that the first levels unlock, and the shop's two.
+    // The buttons that the first levels unlock, and the shop's two. They stay during play, so they stand in the top
+    // corners, above the ring that the level's things ride round the planet and clear of the cat's jumps.
     SideButton notes =
         AddSideButton(canvas, "btOpenNote", "icon_notes", {110, -270, Anchors::TopLeft}, Face::Cream, "Main/Notes");
     SideButton cats =
-        AddSideButton(canvas, "btOpenCatStore", "icon_cats", {130, 330, Anchors::BottomLeft}, Face::Green, "Main/Cats");
+        AddSideButton(canvas, "btOpenCatStore", "icon_cats", {110, -450, Anchors::TopLeft}, Face::Green, "Main/Cats");
 
-    SceneObject& dayBonus = AddGroup(canvas, "DayBonus", {-130, 330, Anchors::BottomRight}, {180, 180});
+    SceneObject& dayBonus = AddGroup(canvas, "DayBonus", {-110, -265, Anchors::TopRight}, {180, 180});
     Button& dayBonusButton = AddRoundButton(dayBonus, "btClick", "icon_gift", {}, Face::Green);
     AddPicture(dayBonus, "ui_pill_dark", {0, -92}, {190, 58}, Color::White().WithAlpha(0.85f));
     Label& dayBonusTimer =
         AddText(dayBonus, "txtTimer", {.at = {0, -92}, .box = {170, 44}, .size = 30, .ink = Ink::Outlined});
     ButtonAnimationsComponent& dayBonusAnim = Animate(dayBonusButton);
 
-    SceneObject& offer = AddGroup(canvas, "BetterOffer", {-130, 560, Anchors::BottomRight}, {180, 180});
+    SceneObject& offer = AddGroup(canvas, "BetterOffer", {-110, -455, Anchors::TopRight}, {180, 180});
     Button& offerButton = AddSquareButton(offer, "btBetterOffer", "icon_offer", {}, Face::Gold);
     auto& offerAnimator = offer.AddComponent<Animator>();
     ButtonAnimationsComponent& offerAnim = Animate(offerButton);
@@ -174,8 +184,8 @@ MainScreenViews AddMainScreenViews(SceneObject& parent) {
         .btRestart = restart.button,
         .leftButton = left.button,
         .rightButton = right.button,
-        .currentPanel = current,
-        .duplicatePanel = duplicate,
+        .currentPanel = current.panel,
+        .duplicatePanel = duplicate.panel,
         .currentPanelFishPoint = RectTransform::Of(fishPoint),
         .hideButtonInGame = hide,
         .fishUI = fishBounce,

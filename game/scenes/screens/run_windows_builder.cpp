@@ -17,9 +17,12 @@ namespace {
 using namespace Kit;
 
 constexpr Color Orange = Color::Rgb(0xf5a03c);
+/// From the middle of the screen to the middle of what lies below the main screen's level title, whose foot is 370
+/// units below the top: the same on every shape of screen.
+constexpr float BelowTitle = -370 / 2.0f;
 
 CountdownTimerWidget& AddTimer(SceneObject& panel) {
-    SceneObject& timer = AddGroup(panel, "Timer", {0, 110}, {440, 470});
+    SceneObject& timer = AddGroup(panel, "Timer", {0, 90}, {440, 470});
     AddPicture(timer, "ui_ring_track");
     SpriteImage& ring = AddPicture(timer, "ui_ring_fill", {0, -16}, 0.86f);
     ring.SetColor(Orange);
@@ -34,16 +37,19 @@ CountdownTimerWidget& AddTimer(SceneObject& panel) {
 CountdownView& AddCountdownView(SceneObject& parent) {
     SceneObject& canvas = AddCanvas(parent, "Countdown", ViewOrder::Countdown);
     AddBackdrop(canvas);
-    SceneObject& panel = AddPanel(
-        canvas, "Panel", {.titleTerm = "Countdown/Title", .at = {0, 60}, .size = {920, 980}, .peek = Peek::Sad});
+    // Below the level's title, which stays in view over the sad cat that peeks over the panel: the panel and the way
+    // out stand in the middle of what lies below the title on every shape of screen.
+    SceneObject& panel =
+        AddPanel(canvas, "Panel",
+                 {.titleTerm = "Countdown/Title", .at = {0, BelowTitle - 20}, .size = {920, 900}, .peek = Peek::Sad});
     CountdownTimerWidget& timer = AddTimer(panel);
 
     const WideButton pay = AddWideButton(
         panel, "btPayFish",
-        {.icon = "icon_fish", .at = {-205, -300}, .size = {390, 150}, .face = Face::Green, .textSize = 58});
+        {.icon = "icon_fish", .at = {-205, -290}, .size = {390, 150}, .face = Face::Green, .textSize = 58});
     const WideButton watch =
         AddWideButton(panel, "btWatchAds",
-                      {.icon = "icon_ad", .at = {205, -300}, .size = {390, 150}, .face = Face::Blue, .textSize = 58});
+                      {.icon = "icon_ad", .at = {205, -290}, .size = {390, 150}, .face = Face::Blue, .textSize = 58});
     // The bonus is in fish.
     AddPicture(watch.button.Object(), "icon_fish", {140, 8}, 0.45f);
 
@@ -53,7 +59,7 @@ CountdownView& AddCountdownView(SceneObject& parent) {
     AddText(notReady, "Caption",
             {.term = "Countdown/NoAdvert", .at = {0, 7}, .box = {330, 90}, .size = 38, .ink = Ink::Faint});
 
-    SceneObject& lose = AddGroup(canvas, "LoseProgress", {0, -590}, {440, 120});
+    SceneObject& lose = AddGroup(canvas, "LoseProgress", {0, BelowTitle - 560}, {440, 120});
     const WideButton loseButton =
         AddWideButton(lose, "btLoseProgress",
                       {.term = "Countdown/LoseProgress", .size = {440, 120}, .face = Face::Cream, .textSize = 44});
@@ -98,12 +104,15 @@ EnemyPopupInfoView& AddEnemyPopupInfoView(SceneObject& parent) {
 CheckpointView& AddCheckpointView(SceneObject& parent) {
     SceneObject& canvas = AddCanvas(parent, "Checkpoint", ViewOrder::Checkpoint);
     AddBackdrop(canvas, 0.3f);
-    SceneObject& banner = AddPicture(canvas, "ui_checkpoint_banner", {0, 120}).Object();
+    // The bunting hangs below the level's title and between the main screen's side buttons, which stay in view over
+    // the backdrop.
+    AddPicture(canvas, "ui_bunting", {0, -460, Anchors::Top}, {660, 160});
+    SceneObject& banner = AddPicture(canvas, "ui_checkpoint_banner", {0, 60}).Object();
     AddText(banner, "Title",
             {.term = "Checkpoint/Title", .at = {0, -88}, .box = {620, 90}, .size = 64, .ink = Ink::Outlined});
-    AddText(canvas, "Text",
-            {.term = "Checkpoint/Text", .at = {0, -170}, .box = {860, 110}, .size = 54, .ink = Ink::Outlined});
-    AddPicture(canvas, "ui_bunting", {0, -70, Anchors::Top}, {1080, 260});
+    // The sentence has a panel of its own, since it stands over the planet.
+    SceneObject& plate = AddPicture(canvas, "ui_panel", {0, -240}, {900, 140}).Object();
+    AddText(plate, "Text", {.term = "Checkpoint/Text", .at = {0, 6}, .box = {820, 96}, .size = 50});
     return canvas.AddComponent<CheckpointView>();
 }
 
@@ -147,13 +156,14 @@ TabletView& AddTabletView(SceneObject& parent) {
 RewardWindow AddRewardWindow(SceneObject& parent) {
     SceneObject& canvas = AddCanvas(parent, "Reward", ViewOrder::Reward);
     AddBackdrop(canvas, 0.45f);
-    // Over the cat, who is glad to see it open.
-    SceneObject& panel = AddGroup(canvas, "Panel", {0, 520}, {760, 760});
-    AddRays(panel, {}, 900);
+    // Over the cat, who is glad to see it open, and under the level's title, which stays in view.
+    // The gift stands on its holder's place, so the rays shine from above that.
+    SceneObject& panel = AddGroup(canvas, "Panel", {0, -600, Anchors::Top}, {760, 760});
+    AddRays(panel, {0, 100}, 640);
     SceneObject& holder = AddGroup(panel, "Gift", {0, -40}, {400, 400});
     const SkeletonData rig = SkeletonData::Get("gift", "One");
     auto& gift = holder.AddComponent<SkeletonGraphic>(rig);
-    holder.SetLocalScale(1.7f);
+    holder.SetLocalScale(1.1f);
     auto& animator = holder.AddComponent<Animator>(rig.rig->GetController());
     SceneObject& prompt = AddPicture(canvas, "ui_pill_dark", {0, -330}, {640, 120}).Object();
     prompt.SetName("TapToOpen");

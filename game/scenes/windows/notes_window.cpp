@@ -9,8 +9,11 @@
 namespace Purrbit {
 namespace {
 
-/// The story's pictures are 852 by 652.
-constexpr Vector2 PictureSize{680, 520};
+/// The story's pictures are 852 by 652. Zoomed, the picture with its frame and tape still fits a screen 1080 wide.
+constexpr Vector2 PictureSize{600, 460};
+constexpr Vector2 FrameSize = PictureSize + Vector2(40);
+/// The frame's foot: the picture grows upward from it when it zooms, and leaves the note under it to be read.
+constexpr Vector2 PictureFoot{30, -60};
 
 }  // namespace
 
@@ -24,18 +27,20 @@ NotesWindow BuildNotesWindow(SceneObject& parent) {
     Kit::AddText(note, "Title", {.term = "Notes/Title", .at = {30, -110, Anchors::Top}, .box = {640, 80}, .size = 60});
 
     // The picture is a button that zooms it, with its frame and tape.
-    SceneObject& picture = Kit::AddGroup(note, "Picture", {30, 190}, PictureSize + Vector2(40));
-    Kit::AddPicture(picture, "ui_inset", {}, PictureSize + Vector2(40));
+    SceneObject& picture = Kit::AddGroup(note, "Picture", {}, FrameSize);
+    RectTransform::Of(picture).SetPivot({0.5f, 0});
+    RectTransform::Of(picture).SetAnchoredPosition(PictureFoot);
+    Kit::AddPicture(picture, "ui_inset", {}, FrameSize);
     // What is still missing of the picture shows as a faint question.
     Kit::AddText(picture, "Missing",
-                 {.term = "", .at = {210, 0}, .box = {200, 260}, .size = 220, .ink = Kit::Ink::Faint})
+                 {.term = "", .at = {185, 0}, .box = {180, 240}, .size = 200, .ink = Kit::Ink::Faint})
         .SetText("?");
     SpriteImage& partImage = Kit::AddPicture(picture, "story_one", {}, PictureSize);
     partImage.Object().SetName("imgPart");
     SpriteImage& fullImage = Kit::AddPicture(picture, "story_full", {}, PictureSize);
     fullImage.Object().SetName("imgFull");
-    Kit::AddPicture(picture, "ui_tape", {-250, 265}, 1.2f).Object().SetLocalRotation(12);
-    Kit::AddPicture(picture, "ui_tape", {250, 265}, 1.2f).Object().SetLocalRotation(-12);
+    Kit::AddPicture(picture, "ui_tape", {-220, 235}, 1.1f).Object().SetLocalRotation(12);
+    Kit::AddPicture(picture, "ui_tape", {220, 235}, 1.1f).Object().SetLocalRotation(-12);
     Kit::AddPicture(picture, "icon_zoom", {-40, 40, Anchors::BottomRight}, 0.6f);
     auto& hit = picture.AddComponent<SpriteImage>(Sprite(), Color::Clear());
     hit.SetRaycastTarget(true);
@@ -46,7 +51,7 @@ NotesWindow BuildNotesWindow(SceneObject& parent) {
 
     // Between the page's margin and its right edge, just under the picture, so that the longest note keeps clear of
     // the page's foot.
-    Label& text = Kit::AddText(note, "txtStage", {.at = {40, -345}, .box = {640, 380}, .size = 40});
+    Label& text = Kit::AddText(note, "txtStage", {.at = {40, -320}, .box = {640, 400}, .size = 40});
     auto& history = note.AddComponent<HistoryView>({.onePart = Sprites::Get("story_one"),
                                                     .twoPart = Sprites::Get("story_two"),
                                                     .fullPart = Sprites::Get("story_full"),

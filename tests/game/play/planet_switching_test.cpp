@@ -141,5 +141,23 @@ TEST_F(PlanetSwitchingTest, TheSeasonFollowsTheLanguage) {
     EXPECT_EQ(season.Text(), "Сезон " + planets.AllPlanets()[0].seasonNumber);
 }
 
+TEST_F(PlanetSwitchingTest, TheProgressPanelComesBackToWhereItStartedAfterTheArrows) {
+    // Across the screen: the season's left edge and the gift's spot at the bar's end, where the fish fly.
+    const auto where = [this] {
+        return std::pair(RectTransform::Of(views.main.CurrentPanel().txtSeason.Object()).WorldBounds().min.x,
+                         views.main.FishPanelPosition().x);
+    };
+    const auto start = where();
+    model.OpenPlanet(planets.AllPlanets()[1].id);
+    for (int round = 0; round < 2; ++round) {
+        Press("rightButton");
+        FinishMove();
+        Press("leftButton");
+        FinishMove();
+        ASSERT_EQ(model.CurrentPlanetIndex(), 0);
+        EXPECT_EQ(where(), start) << "after " << round + 1 << " rounds of the arrows";
+    }
+}
+
 }  // namespace
 }  // namespace Purrbit::Testing

@@ -115,7 +115,7 @@ TEST_F(MainScreenViewTest, CountsWholeFishAndPopsInTheButtonsThatProgressOpens) 
 
 TEST_F(MainScreenViewTest, TheGiftTheFishAndTheTutorialsWordsShowWhileTimeStandsStill) {
     Time::SetScale(0);
-    auto& gift = Find<SkeletonGraphic>("CurrentPanel/Gift");
+    auto& gift = Find<SkeletonGraphic>("CurrentPanel/Content/Gift");
     EXPECT_FLOAT_EQ(gift.Alpha(), 0) << "no gift until the planet has one";
     view.PlayRewardAnimation(true, "Winter");
     EXPECT_FLOAT_EQ(gift.Alpha(), 1);
@@ -161,13 +161,7 @@ TEST_F(MainScreenViewTest, ThePanelsMoveInUnscaledTimeAndKeepTheirHeight) {
 }
 
 TEST_F(MainScreenViewTest, LooksLikeTheGameInTheMenu) {
-    view.SetButtonState(UIState::WaitToPlay);
-    view.OpenMenuButton(true, false);
-    view.OpenNoteButton(true, false);
-    view.OpenCatStoreButton(true, false);
-    view.OpenDayBonusButton(true);
-    view.OpenBetterOffer(true);
-    view.SetPackPurchased(false);
+    ShowEveryButton(view, UIState::WaitToPlay);
     view.SetFish(128);
     view.SetLevel("Level 7");
     view.SetActivePlay(false);
@@ -207,21 +201,10 @@ protected:
     ~MainScreenShapesTest() override { Screen::SetSize(Screen::DefaultSize); }
 };
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST_P(MainScreenShapesTest, EveryButtonIsOnTheScreenAndNoneCoversAnother) {
     Screen::SetSize(GetParam());
     MainScreenView& view = AddMainScreenViews(core).main;
-    view.Object().SetActive(true);
-    view.SetButtonState(GameControl::GameUIState::WaitToPlay);
-    view.OpenMenuButton(true, false);
-    view.OpenNoteButton(true, false);
-    view.OpenCatStoreButton(true, false);
-    view.OpenDayBonusButton(true);
-    view.OpenBetterOffer(true);
-    view.SetPackPurchased(false);
+    ShowEveryButton(view, GameControl::GameUIState::WaitToPlay);
     RunFrames();
 
     const Rect screen = RectTransform::Of(view.Object()).WorldBounds();
@@ -241,10 +224,11 @@ TEST_P(MainScreenShapesTest, EveryButtonIsOnTheScreenAndNoneCoversAnother) {
             }
         }
     }
-    const Rect bar = view.CurrentPanel().rect.WorldBounds();
-    EXPECT_FALSE(
-        Overlap(bar, view.Object().Find("btOpenBank")->GetComponent<Button>()->GetRectTransform().WorldBounds()))
-        << "the planet's bar stays clear of the fish";
+    const Rect fish = view.Object().Find("btOpenBank")->GetComponent<Button>()->GetRectTransform().WorldBounds();
+    for (const char* part : {"CurrentPanel/Content/Progress", "CurrentPanel/Content/Gift"}) {
+        EXPECT_FALSE(Overlap(RectTransform::Of(*view.Object().Find(part)).WorldBounds(), fish))
+            << part << " of the planet's bar stays clear of the fish";
+    }
     LookIn("Russian");
 }
 

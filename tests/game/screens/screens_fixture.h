@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "game/scenes/kit/palette.h"
+#include "game/screens/main/main_screen_view.h"
 #include "platform/assets/localization.h"
 #include "platform/device/input.h"
 #include "platform/ui/canvas/canvas.h"
@@ -19,6 +20,23 @@ namespace Purrbit::Testing {
 
 using namespace ::testing;
 using namespace Platform::Testing;
+
+/// Whether the two share more than an edge.
+inline bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Shows the main screen in that state with every button that the player can unlock, and the better offer.
+inline void ShowEveryButton(MainScreenView& view, GameControl::GameUIState state) {
+    view.Object().SetActive(true);
+    view.SetButtonState(state);
+    view.OpenMenuButton(true, false);
+    view.OpenNoteButton(true, false);
+    view.OpenCatStoreButton(true, false);
+    view.OpenDayBonusButton(true);
+    view.OpenBetterOffer(true);
+    view.SetPackPurchased(false);
+}
 
 class ScreensTest : public PixelTest {
 protected:

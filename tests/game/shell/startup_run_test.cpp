@@ -20,16 +20,6 @@
 namespace Purrbit::Testing {
 namespace {
 
-/// The run scene's container, once that scene has loaded.
-Container* RunScope() {
-    for (Scene* scene : Scenes().Loaded()) {
-        for (Scope* scope : scene->FindComponents<Scope>(Search::IncludeInactive)) {
-            if (scope->GetContainer().TryResolve<RunGameState>()) return &scope->GetContainer();
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(StartupTest, TheRunSleepsUntilItsStateIsEnteredAndWakesInTheMenuOfTheCurrentPlanet) {
     Launch();
     Accept();

@@ -2,6 +2,7 @@
 
 #include "framework/client/finance/i_finance_model.h"
 #include "framework/client/game_states/game_state_machine.h"
+#include "game/play/run_game_state.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/runtime/type_name.h"
@@ -23,11 +24,11 @@ StartupTest::~StartupTest() {
     Close();
 }
 
-void StartupTest::Launch(AppOptions options, const std::function<void()>& script) {
+void StartupTest::Launch(AppOptions options, const std::function<void()>& script, std::optional<Vector2Int> screen) {
     Close();
     if (options.dataFolder.empty()) options.dataFolder = DataFolder();
     if (options.cloudFolder.empty()) options.cloudFolder = CloudFolder();
-    _run = std::make_unique<Application>(options, Machine{.clock = _clock});
+    _run = std::make_unique<Application>(options, Machine{.clock = _clock, .size = screen});
     _logTap = _run->GetEngine().GetLogger().Tap.Subscribe([this](const LogEntry& entry) {
         _lines.push_back(entry.message);
         if (entry.level >= LogLevel::Error && !IsExpected(entry)) _errors.push_back(entry.message);
@@ -94,6 +95,15 @@ bool IsShown(std::string_view root, std::string_view path) {
 void StartupTest::Accept() {
     RunUntil([this] { return CanPress("btConfirm"); }, "consent window");
     Click("btConfirm");
+}
+
+Container* RunScope() {
+    for (Scene* scene : Scenes().Loaded()) {
+        for (Scope* scope : scene->FindComponents<Scope>(Search::IncludeInactive)) {
+            if (scope->GetContainer().TryResolve<RunGameState>()) return &scope->GetContainer();
+        }
+    }
+    return nullptr;
 }
 
 std::string GameState() {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "platform/container/container.h"
 #include "tests/support/temp_folder.h"
 
 namespace Purrbit::Testing {
@@ -22,6 +23,8 @@ using namespace Platform::Testing;
 bool IsShown(std::string_view root, std::string_view path = {});
 /// The name of the current game state, or empty.
 std::string GameState();
+/// The run scene's container, once that scene has loaded, or null.
+Container* RunScope();
 
 class StartupTest : public ::testing::Test {
 public:
@@ -29,8 +32,9 @@ public:
 
 protected:
     /// The data folder and the cloud are the fixture's, unless `options` names others. `script` may tell the services
-    /// how to answer before the game starts.
-    void Launch(AppOptions options = {}, const std::function<void()>& script = {});
+    /// how to answer before the game starts. The screen is the program's default one unless `screen` gives its pixels.
+    void Launch(AppOptions options = {}, const std::function<void()>& script = {},
+                std::optional<Vector2Int> screen = {});
     /// As closing the window does. Nothing after a quit.
     void Close();
 

@@ -89,6 +89,23 @@ TEST_F(NotesWindowTest, PictureZoomsOnATapAndOpensUnzoomed) {
     EXPECT_FLOAT_EQ(Zoom(), 1);
 }
 
+TEST_F(NotesWindowTest, TheZoomedPictureFitsTheScreenAndLeavesTheNoteToBeRead) {
+    Find(3);
+    Open();
+    Click("btPicture");
+    RunSeconds(0.3);
+    ASSERT_FLOAT_EQ(Zoom(), 1.5f);
+    SceneObject& picture = *notes.view.Object().Find("pNote/btPicture");
+    const Rect screen = RectTransform::Of(notes.view.Object()).WorldBounds();
+    for (const RectTransform* part : picture.GetComponentsInChildren<RectTransform>()) {
+        const Rect bounds = part->WorldBounds();
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << part->Object().Path();
+    }
+    const Rect text = RectTransform::Of(*notes.view.Object().Find("pNote/txtStage")).WorldBounds();
+    EXPECT_GE(text.min.y, RectTransform::Of(notes.view.Object()).WorldBounds().min.y);
+    EXPECT_LE(text.max.y, RectTransform::Of(picture).WorldBounds().min.y) << "the note lies below the picture";
+}
+
 TEST_F(NotesWindowTest, BackKeySlidesThePanelOutBeforeTheWindowHides) {
     Open();
     TapAt(0.5f, 0.98f);
