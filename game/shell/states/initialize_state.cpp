@@ -20,6 +20,7 @@
 #include "game/shell/start_game.h"
 #include "game/shell/states/game_state_controller.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/tasks.h"
 #include "platform/runtime/log.h"
 
 namespace Purrbit {
@@ -51,6 +52,8 @@ InitializeState::InitializeState(IGameStateController& gameStateController, IGDP
 
 Task<> InitializeState::OnEnterAsync(CancellationToken token) {
     _loadingScreen.Show();
+    // Drawn before the atlases load, which takes a while: the loading screen is the first picture, and needs only its own.
+    co_await Tasks::NextFrame(token);
     co_await _assetProvider.PreloadSpritesAsync();
     co_await _gameConfigs.LoadDataAsync(nullptr, token);
     co_await AsyncInitializableHelper::InitializeAsync(token);
