@@ -39,13 +39,15 @@ private:
 
     void DrawView(const Camera& camera, const Surface& surface);
     /// Starts the list with the renderers of a pass.
-    void Paint(DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels);
+    void Paint(DrawList& list, DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels);
 
     /// Both in the order of creation.
     std::vector<Handle<Camera>> _cameras;
     std::vector<Handle<Renderer>> _renderers;
     std::vector<Queued> _queue;
     DrawList _list;
+    /// Kept apart from the cameras' list, since it is gathered before they draw.
+    DrawList _overlays;
     int _drawCalls = 0;
     Connection _everyFrame;
 };

@@ -32,6 +32,8 @@ public:
 
     Vector2Int Size() const { return _size; }
     TextureOptions Options() const { return _options; }
+    /// Known to hide what it is drawn over: its pixels were given, and every one is opaque. A file is not looked into.
+    bool IsOpaque() const { return _isOpaque; }
 
     /// The texture coordinates of a block of the image's pixels.
     Rect UvOf(Vector2Int topLeft, Vector2Int size) const;
@@ -62,6 +64,7 @@ private:
     TextureOptions _options;
     std::filesystem::path _file;
     Image _image;
+    bool _isOpaque = false;
     mutable std::unique_ptr<GpuTexture> _uploaded;
 };
 
