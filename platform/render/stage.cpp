@@ -51,7 +51,10 @@ void Stage::DrawFrame(const Surface& surface) {
     gpu->Clear(surface.texture ? surface : Surface::OfWindow(), Color::Black());
     // The overlays come first, so that the cameras need not draw what a window over the whole surface hides.
     Paint(_overlays, DrawPass::Overlay, Camera::AllLayers, surface.size, Matrix(1));
-    for (const Camera* camera : ActiveCameras()) {
+    const std::vector<Camera*> cameras = ActiveCameras();
+    std::erase_if(_stillLayers,
+                  [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
+    for (const Camera* camera : cameras) {
         if (_overlays.HidesTarget() && !camera->Target()) continue;
         RunGuarded([&] { DrawCamera(*camera, camera->Target() ? Surface::Of(*camera->Target()) : surface); });
     }
@@ -95,7 +98,12 @@ void Stage::DrawView(const Camera& camera, const Surface& surface) {
         Painter painter(_list, surface.size, worldToPixels);
         lines->Draw(painter);
     }
-    gpu.Draw(_list, surface);
+    // What is drawn into a texture is drawn once, so only the screen's layers are worth keeping.
+    if (surface.texture) {
+        gpu.Draw(_list, surface);
+    } else {
+        _stillLayers[&camera].Draw(gpu, _list, surface);
+    }
 }
 
 void Stage::Paint(DrawList& list, DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/still_layers.h"
 #include "platform/render/surface.h"
 
 namespace Platform {
@@ -48,6 +50,8 @@ private:
     DrawList _list;
     /// Kept apart from the cameras' list, since it is gathered before they draw.
     DrawList _overlays;
+    /// Of the cameras that draw on the screen.
+    std::unordered_map<const Camera*, StillLayers> _stillLayers;
     int _drawCalls = 0;
     Connection _everyFrame;
 };

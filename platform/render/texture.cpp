@@ -29,6 +29,7 @@ void Texture::SetPixels(Image image) {
     _size = image.Size();
     _image = std::move(image);
     _isOpaque = _image.IsOpaque();
+    ++_generation;
     _file.clear();
     _uploaded.reset();
 }
@@ -45,6 +46,7 @@ void Texture::Paste(const Image& patch, Vector2Int topLeft) {
     // Looks only at the patch, since glyphs are pasted one at a time into a large page.
     const bool replacesAll = topLeft == Vector2Int(0) && patch.Size() == _size;
     _isOpaque = (replacesAll || _isOpaque) && patch.IsOpaque();
+    ++_generation;
     if (_options.mipmaps) _uploaded.reset();
     if (IsUploaded()) _uploaded->Paste(patch, topLeft);
 }

@@ -93,8 +93,12 @@ void Gpu::Clear(const Surface& surface, Color color) {
 }
 
 void Gpu::Draw(const DrawList& list, const Surface& surface) {
+    Draw(list.Batches(), surface);
+}
+
+void Gpu::Draw(std::span<const DrawList::Batch> batches, const Surface& surface) {
     Bind(surface);
-    for (const DrawList::Batch& batch : list.Batches()) Draw(batch, surface);
+    for (const DrawList::Batch& batch : batches) Draw(batch, surface);
 }
 
 Image Gpu::ReadWindow() {

@@ -207,6 +207,28 @@ TEST_F(Drawing, TextureIsOpaqueOnlyWhileEveryPixelIs) {
     EXPECT_FALSE(texture.IsOpaque());
 }
 
+TEST_F(Drawing, KeptStillLayersShowWhatRedrawingWouldAlsoWhenTheirPixelsChange) {
+    Screen::SetSize(Screen::DefaultSize);
+    AddSprite(Square(Blue), {0, 0}, -3).Object().SetLocalScale(Vector3(100));
+    const auto far = std::make_shared<Texture>(Flag());
+    AddSprite(SpriteOf(far), {-5, 5}, -2);
+    SpriteRenderer& mover = AddSprite(Square(Green), {0, 0}, -1);
+    const auto windowMatchesShot = [this] {
+        GetEngine().Draw();
+        const Image window = Graphics::ReadWindow();
+        Image shot = Graphics::Screenshot();
+        shot.MakeOpaque();
+        return window == shot;
+    };
+    // From the second frame on, the sky and the flag come from the kept picture; the mover never does.
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        mover.Object().SetLocalPosition(static_cast<float>(frame), 0);
+        if (frame == 4) far->Paste(Image({8, 8}, Color32::White()), {0, 0});
+        EXPECT_TRUE(windowMatchesShot());
+    }
+}
+
 TEST_F(Drawing, ClipAndOpacityEndWithTheirRenderer) {
     AddSketch([](Painter& painter) {
         painter.SetClip(Rect{{5, 5}, {-5, -5}});
