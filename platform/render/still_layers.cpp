@@ -24,7 +24,9 @@ void StillLayers::Draw(Gpu& gpu, const DrawList& list, const Surface& surface) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     const size_t unchanged = list.HidesTarget() ? UnchangedBatches(batches, surface) : 0;
     if (unchanged < FewestWorthKeeping) {
+        // A picture of the whole screen is large; one that is not in use is let go of.
         _kept = 0;
+        _picture.reset();
         gpu.Draw(batches, surface);
     } else {
         if (unchanged != _kept || !_picture || _picture->Size() != surface.size)
