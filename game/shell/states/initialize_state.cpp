@@ -52,7 +52,7 @@ InitializeState::InitializeState(IGameStateController& gameStateController, IGDP
 
 Task<> InitializeState::OnEnterAsync(CancellationToken token) {
     _loadingScreen.Show();
-    // Drawn before the atlases load, which takes a while: the loading screen is the first picture, and needs only its own.
+    // Drawn before the atlases load, which takes a while: the loading screen, from its own atlas, is the first picture.
     co_await Tasks::NextFrame(token);
     co_await _assetProvider.PreloadSpritesAsync();
     co_await _gameConfigs.LoadDataAsync(nullptr, token);
