@@ -20,8 +20,8 @@
 #include "game/shell/start_game.h"
 #include "game/shell/states/game_state_controller.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/tasks.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/tasks.h"
 
 namespace Purrbit {
 
