@@ -2,6 +2,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "app/console.h"
 #include "app/version_line.h"
@@ -9,8 +10,23 @@
 
 using namespace Purrbit;
 
+namespace {
+
+/// Blocks this large come from the system and go back to it when freed.
+constexpr int LargeBlockBytes = 256 * 1024;
+
+/// The pictures of the atlases are decoded into blocks of several megabytes, which are freed once uploaded. Left to
+/// itself, the allocator would take such blocks from its heap after the first few, where whatever is allocated after
+/// them keeps the memory from being returned.
+void KeepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
+}  // namespace
+
 // Outside RunProgram, main only builds the parser of its command line, which throws on a fault of this file alone.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    KeepLargeBlocksApart();
     AppOptions options;
     CLI::App parser("Purrbit: click to jump, Escape to go back.");
     AddAppOptions(parser, options);

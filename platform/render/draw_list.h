@@ -2,6 +2,9 @@
 //
 // A mesh joins an earlier batch of its style when it overlaps nothing that was added in between. That keeps the calls
 // few where atlas pages alternate, without a shader that samples several pages, which a processor draws slowly.
+//
+// An opaque rectangle over the whole target, such as the picture behind a window, hides all that came before it, which
+// is then dropped: a processor pays for every pixel drawn, also for those that are painted over.
 #pragma once
 
 #include <optional>
@@ -43,6 +46,9 @@ public:
     /// What lies outside the target or the clip is dropped.
     void Add(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
 
+    /// Whether a mesh of the list hides the whole target, so that nothing drawn there before the list can show.
+    bool HidesTarget() const { return _hidesTarget; }
+
     std::span<const Batch> Batches() const { return {_batches.data(), _count}; }
 
     /// Room in which a caller can prepare the vertices that it adds.
@@ -50,11 +56,14 @@ public:
 
 private:
     Batch& BatchFor(const DrawStyle& style, Rect bounds);
+    bool Hides(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+               Rect bounds) const;
 
     Rect _target;
     /// Those from `_count` on are spare.
     std::vector<Batch> _batches;
     size_t _count = 0;
+    bool _hidesTarget = false;
     std::vector<Vertex> _scratch;
 };
 

@@ -98,6 +98,10 @@ void Image::MakeOpaque() {
     for (Color32& pixel : _pixels) pixel.a = Color32::Opaque;
 }
 
+bool Image::IsOpaque() const {
+    return !_pixels.empty() && std::ranges::all_of(_pixels, [](Color32 pixel) { return pixel.a == Color32::Opaque; });
+}
+
 size_t Image::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) {
         throw IndexError(fmt::format("({}, {}) is outside an image of {}x{}.", x, y, _size.x, _size.y));

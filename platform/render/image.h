@@ -39,6 +39,8 @@ public:
     void Paste(const Image& patch, Vector2Int topLeft);
     void FlipRows();
     void MakeOpaque();
+    /// Whether it has pixels, and every one is fully opaque.
+    bool IsOpaque() const;
 
     bool operator==(const Image&) const = default;
 

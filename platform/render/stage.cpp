@@ -49,11 +49,16 @@ void Stage::DrawFrame(const Surface& surface) {
     const int64_t callsBefore = gpu->DrawCalls();
 
     gpu->Clear(surface.texture ? surface : Surface::OfWindow(), Color::Black());
-    for (const Camera* camera : ActiveCameras()) {
+    // The overlays come first, so that the cameras need not draw what a window over the whole surface hides.
+    Paint(_overlays, DrawPass::Overlay, Camera::AllLayers, surface.size, Matrix(1));
+    const std::vector<Camera*> cameras = ActiveCameras();
+    std::erase_if(_stillLayers,
+                  [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
+    for (const Camera* camera : cameras) {
+        if (_overlays.HidesTarget() && !camera->Target()) continue;
         RunGuarded([&] { DrawCamera(*camera, camera->Target() ? Surface::Of(*camera->Target()) : surface); });
     }
-    Paint(DrawPass::Overlay, Camera::AllLayers, surface.size, Matrix(1));
-    gpu->Draw(_list, surface);
+    gpu->Draw(_overlays, surface);
 
     _drawCalls = static_cast<int>(gpu->DrawCalls() - callsBefore);
 }
@@ -88,15 +93,20 @@ void Stage::DrawView(const Camera& camera, const Surface& surface) {
     if (const auto background = camera.Background()) gpu.Clear(surface, *background);
 
     const Matrix worldToPixels = camera.WorldToPixels(surface.size);
-    Paint(DrawPass::Cameras, camera.CullingMask(), surface.size, worldToPixels);
+    Paint(_list, DrawPass::Cameras, camera.CullingMask(), surface.size, worldToPixels);
     if (const auto* lines = Engine::FindInstance<DebugLines>()) {
         Painter painter(_list, surface.size, worldToPixels);
         lines->Draw(painter);
     }
-    gpu.Draw(_list, surface);
+    // What is drawn into a texture is drawn once, so only the screen's layers are worth keeping.
+    if (surface.texture) {
+        gpu.Draw(_list, surface);
+    } else {
+        _stillLayers[&camera].Draw(gpu, _list, surface);
+    }
 }
 
-void Stage::Paint(DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels) {
+void Stage::Paint(DrawList& list, DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels) {
     _queue.clear();
     for (const Handle<Renderer>& handle : _renderers) {
         Renderer* renderer = handle.Get();
@@ -107,9 +117,9 @@ void Stage::Paint(DrawPass pass, uint32_t layers, Vector2Int size, const Matrix&
     }
     std::ranges::stable_sort(_queue, {}, [](const Queued& queued) { return std::pair(queued.order, -queued.z); });
 
-    _list.Reset(size);
+    list.Reset(size);
     for (const Queued& queued : _queue) {
-        Painter painter(_list, size, worldToPixels);
+        Painter painter(list, size, worldToPixels);
         RunGuarded([&] { queued.renderer->Draw(painter); });
     }
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/still_layers.h"
 #include "platform/render/surface.h"
 
 namespace Platform {
@@ -39,13 +41,17 @@ private:
 
     void DrawView(const Camera& camera, const Surface& surface);
     /// Starts the list with the renderers of a pass.
-    void Paint(DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels);
+    void Paint(DrawList& list, DrawPass pass, uint32_t layers, Vector2Int size, const Matrix& worldToPixels);
 
     /// Both in the order of creation.
     std::vector<Handle<Camera>> _cameras;
     std::vector<Handle<Renderer>> _renderers;
     std::vector<Queued> _queue;
     DrawList _list;
+    /// Kept apart from the cameras' list, since it is gathered before they draw.
+    DrawList _overlays;
+    /// Of the cameras that draw on the screen.
+    std::unordered_map<const Camera*, StillLayers> _stillLayers;
     int _drawCalls = 0;
     Connection _everyFrame;
 };

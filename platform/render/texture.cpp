@@ -7,7 +7,7 @@
 namespace Platform {
 
 Texture::Texture(Image image, TextureOptions options)
-    : _size(image.Size()), _options(options), _image(std::move(image)) {}
+    : _size(image.Size()), _options(options), _image(std::move(image)), _isOpaque(_image.IsOpaque()) {}
 
 Texture::Texture(std::filesystem::path file, Vector2Int size, TextureOptions options)
     : _size(size), _options(options), _file(std::move(file)) {}
@@ -28,6 +28,8 @@ Image Texture::ReadPixels() const {
 void Texture::SetPixels(Image image) {
     _size = image.Size();
     _image = std::move(image);
+    _isOpaque = _image.IsOpaque();
+    ++_generation;
     _file.clear();
     _uploaded.reset();
 }
@@ -41,6 +43,10 @@ void Texture::SetFile(std::filesystem::path file, Vector2Int size) {
 void Texture::Paste(const Image& patch, Vector2Int topLeft) {
     if (!_file.empty()) SetPixels(ReadPixels());
     _image.Paste(patch, topLeft);
+    // Looks only at the patch, since glyphs are pasted one at a time into a large page.
+    const bool replacesAll = topLeft == Vector2Int(0) && patch.Size() == _size;
+    _isOpaque = (replacesAll || _isOpaque) && patch.IsOpaque();
+    ++_generation;
     if (_options.mipmaps) _uploaded.reset();
     if (IsUploaded()) _uploaded->Paste(patch, topLeft);
 }

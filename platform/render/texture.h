@@ -32,6 +32,10 @@ public:
 
     Vector2Int Size() const { return _size; }
     TextureOptions Options() const { return _options; }
+    /// Known to hide what it is drawn over: its pixels were given, and every one is opaque. A file is not looked into.
+    bool IsOpaque() const { return _isOpaque; }
+    /// Grows whenever the pixels change, so that a picture made from them can tell that it is out of date.
+    uint64_t Generation() const { return _generation; }
 
     /// The texture coordinates of a block of the image's pixels.
     Rect UvOf(Vector2Int topLeft, Vector2Int size) const;
@@ -62,6 +66,8 @@ private:
     TextureOptions _options;
     std::filesystem::path _file;
     Image _image;
+    bool _isOpaque = false;
+    uint64_t _generation = 0;
     mutable std::unique_ptr<GpuTexture> _uploaded;
 };
 

@@ -21,6 +21,7 @@
 #include "game/shell/states/game_state_controller.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/tasks.h"
 
 namespace Purrbit {
 
@@ -51,6 +52,8 @@ InitializeState::InitializeState(IGameStateController& gameStateController, IGDP
 
 Task<> InitializeState::OnEnterAsync(CancellationToken token) {
     _loadingScreen.Show();
+    // Drawn before the atlases load, which takes a while: the loading screen, from its own atlas, is the first picture.
+    co_await Tasks::NextFrame(token);
     co_await _assetProvider.PreloadSpritesAsync();
     co_await _gameConfigs.LoadDataAsync(nullptr, token);
     co_await AsyncInitializableHelper::InitializeAsync(token);

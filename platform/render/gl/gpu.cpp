@@ -8,6 +8,7 @@
 #include "platform/device/window.h"
 #include "platform/render/gl/gpu_program.h"
 #include "platform/render/gl/gpu_texture.h"
+#include "platform/render/texture.h"
 #include "platform/runtime/engine.h"
 
 namespace Platform {
@@ -49,9 +50,9 @@ void Blend(BlendMode mode) {
     }
 }
 
-/// Such a batch, a sky for one, is drawn faster without blending.
+/// Such a batch, a sky or the blurred picture behind a window, is drawn faster without blending, and looks the same.
 bool IsSolid(const DrawList::Batch& batch) {
-    return !batch.style.texture && !batch.style.material &&
+    return (!batch.style.texture || batch.style.texture->IsOpaque()) && !batch.style.material &&
            std::ranges::all_of(batch.mesh.vertices, [](const Vertex& v) { return v.color.a == Color32::Opaque; });
 }
 
@@ -93,8 +94,12 @@ void Gpu::Clear(const Surface& surface, Color color) {
 }
 
 void Gpu::Draw(const DrawList& list, const Surface& surface) {
+    Draw(list.Batches(), surface);
+}
+
+void Gpu::Draw(std::span<const DrawList::Batch> batches, const Surface& surface) {
     Bind(surface);
-    for (const DrawList::Batch& batch : list.Batches()) Draw(batch, surface);
+    for (const DrawList::Batch& batch : batches) Draw(batch, surface);
 }
 
 Image Gpu::ReadWindow() {

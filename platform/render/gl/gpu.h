@@ -31,6 +31,7 @@ public:
 
     void Clear(const Surface& surface, Color color);
     void Draw(const DrawList& list, const Surface& surface);
+    void Draw(std::span<const DrawList::Batch> batches, const Surface& surface);
     Image ReadWindow();
     void Finish();
 

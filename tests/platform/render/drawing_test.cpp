@@ -149,6 +149,86 @@ TEST_F(Drawing, OverlayLiesOverTheCamerasAndIsNotCapturedByThem) {
     EXPECT_THAT(capture.ReadPixels().At(27, 22), IsColor(Red));
 }
 
+TEST_F(Drawing, OverlayThatHidesTheWholeScreenSparesTheCamerasAndNothingElseDoes) {
+    Image withClearPixel({2, 2}, ToColor32(Green));
+    withClearPixel.Paste(Image({1, 1}, Color32::Clear()), {0, 0});
+    struct Case {
+        const char* name;
+        Rect area;
+        Color tint;
+        std::optional<Image> texture;
+        /// Where the camera's red shows through, when it does.
+        std::optional<Vector2> seenBehind;
+    };
+    const std::array cases{
+        Case{"opaque over all", {{0, 0}, {200, 200}}, Green, std::nullopt, std::nullopt},
+        Case{"opaque picture over all",
+             {{-5, -5}, {205, 205}},
+             Color::White(),
+             Image({2, 2}, ToColor32(Green)),
+             std::nullopt},
+        Case{"a pixel short of the edge", {{1, 0}, {200, 200}}, Green, std::nullopt, Vector2(0.5f, 100)},
+        Case{"nearly opaque", {{0, 0}, {200, 200}}, Green.WithAlpha(0.99f), std::nullopt, Vector2(100, 100)},
+        Case{"a clear pixel in the picture", {{0, 0}, {200, 200}}, Color::White(), withClearPixel, Vector2(1, 199)},
+    };
+    SpriteRenderer& behind = AddSprite(Square(Red));
+    behind.Object().SetLocalScale(Vector3(10));
+    for (const Case& cover : cases) {
+        SCOPED_TRACE(cover.name);
+        const auto texture = cover.texture ? std::make_shared<Texture>(*cover.texture) : nullptr;
+        Renderer& overlay = AddSketch([&](Painter& painter) {
+            painter.Draw(MakeQuad(cover.area, WholeTexture, Color32::White()), Matrix(1),
+                         {.texture = texture.get(), .tint = cover.tint});
+        });
+        overlay.SetPass(DrawPass::Overlay);
+
+        const Image shot = Shot();
+        EXPECT_EQ(Graphics::DrawCalls(), cover.seenBehind ? 2 : 1);
+        if (cover.seenBehind) {
+            EXPECT_GT(PixelAt(shot, *cover.seenBehind).r, 0);
+        } else {
+            EXPECT_THAT(PixelAt(shot, {0.5f, 0.5f}), IsColor(Green));
+        }
+        overlay.SetEnabled(false);
+    }
+}
+
+TEST_F(Drawing, TextureIsOpaqueOnlyWhileEveryPixelIs) {
+    Texture texture(Image({4, 4}, ToColor32(Green)));
+    EXPECT_TRUE(texture.IsOpaque());
+    texture.Paste(Image({1, 1}, Color32::Clear()), {3, 3});
+    EXPECT_FALSE(texture.IsOpaque());
+    // Opaque patches over part of it leave the clear pixel where it is.
+    texture.Paste(Image({2, 2}, ToColor32(Red)), {0, 0});
+    EXPECT_FALSE(texture.IsOpaque());
+    texture.Paste(Image({4, 4}, ToColor32(Red)), {0, 0});
+    EXPECT_TRUE(texture.IsOpaque());
+    texture.SetPixels(Image({2, 2}, Color32::Clear()));
+    EXPECT_FALSE(texture.IsOpaque());
+}
+
+TEST_F(Drawing, KeptStillLayersShowWhatRedrawingWouldAlsoWhenTheirPixelsChange) {
+    Screen::SetSize(Screen::DefaultSize);
+    AddSprite(Square(Blue), {0, 0}, -3).Object().SetLocalScale(Vector3(100));
+    const auto far = std::make_shared<Texture>(Flag());
+    AddSprite(SpriteOf(far), {-5, 5}, -2);
+    SpriteRenderer& mover = AddSprite(Square(Green), {0, 0}, -1);
+    const auto windowMatchesShot = [this] {
+        GetEngine().Draw();
+        const Image window = Graphics::ReadWindow();
+        Image shot = Graphics::Screenshot();
+        shot.MakeOpaque();
+        return window == shot;
+    };
+    // From the second frame on, the sky and the flag come from the kept picture; the mover never does.
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        mover.Object().SetLocalPosition(static_cast<float>(frame), 0);
+        if (frame == 4) far->Paste(Image({8, 8}, Color32::White()), {0, 0});
+        EXPECT_TRUE(windowMatchesShot());
+    }
+}
+
 TEST_F(Drawing, ClipAndOpacityEndWithTheirRenderer) {
     AddSketch([](Painter& painter) {
         painter.SetClip(Rect{{5, 5}, {-5, -5}});
