@@ -31,7 +31,7 @@ bool IsScalarValue(char32_t character) {
 }  // namespace
 
 char32_t TakeFirst(std::string_view& text) {
-    // A whole character fits into the window, so a window that is bad from its first byte on holds a bad one.
+    // No character is longer than the window, so the window is bad from its first byte exactly when the text is.
     const std::string_view window = text.substr(0, LongestSequence);
     if (utf8::find_invalid(window.begin(), window.end()) == window.begin()) {
         text.remove_prefix(1);
