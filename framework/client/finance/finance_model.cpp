@@ -9,32 +9,6 @@ namespace {
 /// The largest change that is dropped. It is the single-precision value, a little below 0.0001.
 constexpr double NegligibleChange = 0.0001f;
 
-/// Null when no entry has that key.
-auto* FindEntry(auto& entries, const auto& key) {
-    const auto found = std::ranges::find_if(entries, [&key](const auto& entry) { return entry.key == key; });
-    return found == entries.end() ? nullptr : &*found;
-}
-
-int64_t GetTime(const std::vector<OfferTime>& times, const DbEntityId& itemId) {
-    const OfferTime* time = FindEntry(times, itemId);
-    return time ? time->value : 0;
-}
-
-void SetTime(std::vector<OfferTime>& times, const DbEntityId& itemId, int64_t ticks) {
-    if (OfferTime* time = FindEntry(times, itemId)) {
-        time->value = ticks;
-    } else {
-        times.push_back({itemId, ticks});
-    }
-}
-
-/// The last time of a repeated offer wins.
-std::vector<OfferTime> WithoutRepeats(const std::vector<OfferTime>& stored) {
-    std::vector<OfferTime> times;
-    for (const auto& [itemId, ticks] : stored) SetTime(times, itemId, ticks);
-    return times;
-}
-
 }  // namespace
 
 void FinanceModel::AddResourceChanged(const GameResourceId& id, const Tracked* owner, ResourceChangedHandler handler) {
@@ -44,12 +18,12 @@ void FinanceModel::AddResourceChanged(const GameResourceId& id, const Tracked* o
 }
 
 void FinanceModel::RemoveResourceChanged(const GameResourceId& id, const Tracked* owner) {
-    if (ResourceData* resource = FindEntry(_resources, id)) resource->changed.Unsubscribe(owner);
+    if (const std::optional<size_t> index = IndexOf(id)) _resources[*index].changed.Unsubscribe(owner);
 }
 
 double FinanceModel::Get(const GameResourceId& id) const {
-    const ResourceData* resource = FindEntry(_resources, id);
-    return resource ? resource->amount : 0;
+    const std::optional<size_t> index = IndexOf(id);
+    return index ? _resources[*index].amount : 0;
 }
 
 void FinanceModel::Set(const GameResourceId& id, double amount, bool silent) {
@@ -63,39 +37,61 @@ void FinanceModel::Set(const GameResourceId& id, double amount, bool silent) {
 }
 
 int64_t FinanceModel::GetFirstViewTime(const DbEntityId& itemId) const {
-    return GetTime(_displayTime, itemId);
+    return _displayTime.Get(itemId);
 }
 
 int64_t FinanceModel::GetLastPurchaseTime(const DbEntityId& itemId) const {
-    return GetTime(_purchaseTime, itemId);
+    return _purchaseTime.Get(itemId);
 }
 
 void FinanceModel::ReportPurchased(const DbEntityId& itemId, int64_t ticks) {
-    SetTime(_purchaseTime, itemId, ticks);
+    _purchaseTime.Set(itemId, ticks);
 }
 
 void FinanceModel::ReportFirstViewed(const DbEntityId& itemId, int64_t ticks) {
-    if (IsNever(GetFirstViewTime(itemId))) SetTime(_displayTime, itemId, ticks);
+    if (IsNever(GetFirstViewTime(itemId))) _displayTime.Set(itemId, ticks);
 }
 
 std::shared_ptr<PlayerFinanceStorage> FinanceModel::Save() {
     auto storage = std::make_shared<PlayerFinanceStorage>();
     for (const ResourceData& resource : _resources) storage->resources.push_back({resource.key, resource.amount});
-    storage->purchaseTime = _purchaseTime;
-    storage->displayTime = _displayTime;
+    storage->purchaseTime = _purchaseTime.list;
+    storage->displayTime = _displayTime.list;
     return storage;
 }
 
 void FinanceModel::Load(std::shared_ptr<PlayerFinanceStorage> storage) {
     if (!storage) storage = std::make_shared<PlayerFinanceStorage>();
     for (const auto& [id, amount] : storage->resources) Set(id, amount, true);
-    _purchaseTime = WithoutRepeats(storage->purchaseTime);
-    _displayTime = WithoutRepeats(storage->displayTime);
+    // The last time of a repeated offer wins.
+    _purchaseTime = {};
+    for (const auto& [itemId, ticks] : storage->purchaseTime) _purchaseTime.Set(itemId, ticks);
+    _displayTime = {};
+    for (const auto& [itemId, ticks] : storage->displayTime) _displayTime.Set(itemId, ticks);
+}
+
+std::optional<size_t> FinanceModel::IndexOf(const GameResourceId& id) const {
+    const auto found = _resourceIndex.find(id);
+    return found == _resourceIndex.end() ? std::nullopt : std::optional(found->second);
 }
 
 FinanceModel::ResourceData& FinanceModel::FindOrAdd(const GameResourceId& id) {
-    ResourceData* resource = FindEntry(_resources, id);
-    return resource ? *resource : _resources.emplace_back(id);
+    const auto [entry, isNew] = _resourceIndex.try_emplace(id, _resources.size());
+    return isNew ? _resources.emplace_back(id) : _resources[entry->second];
+}
+
+int64_t FinanceModel::OfferTimes::Get(const DbEntityId& itemId) const {
+    const auto found = indexOf.find(itemId);
+    return found == indexOf.end() ? 0 : list[found->second].value;
+}
+
+void FinanceModel::OfferTimes::Set(const DbEntityId& itemId, int64_t ticks) {
+    const auto [entry, isNew] = indexOf.try_emplace(itemId, list.size());
+    if (isNew) {
+        list.push_back({itemId, ticks});
+    } else {
+        list[entry->second].value = ticks;
+    }
 }
 
 }  // namespace Quorvel

@@ -1,8 +1,10 @@
 // The finance model as the owner of its segment. Resources and offers are saved in the order in which they first came
-// up; there are few of them, so they are kept in lists.
+// up. A game has few of them, but a save from outside may name any number, so each list has an index by key.
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <unordered_map>
 
 #include "framework/client/finance/i_finance_model.h"
 #include "framework/client/finance/player_finance_storage.h"
@@ -32,16 +34,29 @@ private:
         Event<const GameResourceId&, double> changed;
     };
 
+    /// The time of each offer, in the order in which the offers first came up.
+    struct OfferTimes {
+        std::vector<OfferTime> list;
+        std::unordered_map<DbEntityId, size_t> indexOf;
+
+        /// Zero for an offer that has none.
+        int64_t Get(const DbEntityId& itemId) const;
+        void Set(const DbEntityId& itemId, int64_t ticks);
+    };
+
     std::shared_ptr<PlayerFinanceStorage> Save() override;
     /// Resources that the segment does not name keep their amounts, and no subscriber is told.
     void Load(std::shared_ptr<PlayerFinanceStorage> storage) override;
 
+    /// Nothing when the model has not met the resource.
+    std::optional<size_t> IndexOf(const GameResourceId& id) const;
     ResourceData& FindOrAdd(const GameResourceId& id);
 
     /// Entries stay in place, since a subscriber may add one while it is being told of another.
     std::deque<ResourceData> _resources;
-    std::vector<OfferTime> _purchaseTime;
-    std::vector<OfferTime> _displayTime;
+    std::unordered_map<GameResourceId, size_t> _resourceIndex;
+    OfferTimes _purchaseTime;
+    OfferTimes _displayTime;
 };
 
 }  // namespace Quorvel

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,17 +16,31 @@
 namespace Quorvel::JsonSerializer {
 namespace {
 
-Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t event, const Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= MaxDepth) throw JsonError("The JSON text is nested too deeply.");
-        return true;
-    };
+/// Looks at each value once, without recursion, since the depth is what is not known yet.
+void RequireDepthWithin(const Json& root) {
+    std::vector<std::pair<const Json*, int>> open{{&root, 1}};
+    while (!open.empty()) {
+        const auto [value, depth] = open.back();
+        open.pop_back();
+        if (!value->is_structured()) continue;
+        if (depth > MaxDepth) throw JsonError("The JSON text is nested too deeply.");
+        for (const Json& element : *value) open.emplace_back(&element, depth + 1);
+    }
+}
 
+Json Parse(std::string_view text) {
     text = text.substr(0, text.find_last_not_of('\0') + 1);
+    // Checked before anything else reads it, so that a damaged text fails at once, at its first bad byte.
+    if (const std::optional<size_t> bad = Unicode::FindInvalid(text))
+        throw JsonError(fmt::format("The JSON text is not UTF-8: byte {} (0x{:02X}) begins no character.", *bad,
+                                    static_cast<uint8_t>(text[*bad])));
     if (StringExtensions::IsBlank(text)) return nullptr;
     try {
-        return Json::parse(Unicode::ToUtf8(Unicode::ToUtf32(text)), limitDepth, true, /*ignore_comments=*/true);
+        // The parser's callback would bound the depth as it goes, but it looks through the whole of an array at the
+        // end of each object in it, which makes a long list of objects quadratic.
+        Json document = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        RequireDepthWithin(document);
+        return document;
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

@@ -33,7 +33,10 @@ bool IgnoresCase(StringComparison comparison) {
 }  // namespace
 
 bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(Unicode::ToUtf32(text), Unicode::IsWhiteSpace);
+    while (!text.empty()) {
+        if (!Unicode::IsWhiteSpace(Unicode::TakeFirst(text))) return false;
+    }
+    return true;
 }
 
 std::string Trim(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <locale>
+#include <optional>
 
 #include <utf8.h>
 
@@ -10,6 +11,8 @@ namespace Quorvel::Unicode {
 namespace {
 
 constexpr char32_t Replacement = U'\uFFFD';
+/// The most bytes that one character takes.
+constexpr size_t LongestSequence = 4;
 
 const std::ctype<wchar_t>& Characters() {
     static const std::locale neutral("C.UTF-8");
@@ -17,20 +20,33 @@ const std::ctype<wchar_t>& Characters() {
     return characters;
 }
 
-/// Takes the first character off a text that is not empty.
-char32_t TakeFirst(std::string_view& text) {
-    auto end = text.begin();
-    try {
-        const char32_t character = utf8::next(end, text.end());
-        text = {end, text.end()};
-        return character;
-    } catch (const utf8::exception&) {
-        text.remove_prefix(1);
-        return Replacement;
-    }
+/// A character that UTF-8 can carry: no half of a surrogate pair, nothing beyond the last plane.
+bool IsScalarValue(char32_t character) {
+    constexpr char32_t FirstSurrogate = 0xD800;
+    constexpr char32_t LastSurrogate = 0xDFFF;
+    constexpr char32_t LastCharacter = 0x10FFFF;
+    return character < FirstSurrogate || (character > LastSurrogate && character <= LastCharacter);
 }
 
 }  // namespace
+
+char32_t TakeFirst(std::string_view& text) {
+    // No character is longer than the window, so the window is bad from its first byte exactly when the text is.
+    const std::string_view window = text.substr(0, LongestSequence);
+    if (utf8::find_invalid(window.begin(), window.end()) == window.begin()) {
+        text.remove_prefix(1);
+        return Replacement;
+    }
+    auto end = text.begin();
+    const char32_t character = utf8::unchecked::next(end);
+    text = {end, text.end()};
+    return character;
+}
+
+std::optional<size_t> FindInvalid(std::string_view text) {
+    const auto bad = utf8::find_invalid(text.begin(), text.end());
+    return bad == text.end() ? std::nullopt : std::optional<size_t>(bad - text.begin());
+}
 
 std::u32string ToUtf32(std::string_view text) {
     std::u32string characters;
@@ -44,13 +60,8 @@ std::u16string ToUtf16(std::string_view text) {
 
 std::string ToUtf8(std::u32string_view text) {
     std::string result;
-    for (const char32_t character : text) {
-        try {
-            utf8::append(character, result);
-        } catch (const utf8::invalid_code_point&) {
-            utf8::append(Replacement, result);
-        }
-    }
+    for (const char32_t character : text)
+        utf8::unchecked::append(IsScalarValue(character) ? character : Replacement, std::back_inserter(result));
     return result;
 }
 

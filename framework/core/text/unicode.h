@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 
 namespace Quorvel {
 namespace Unicode {
+
+/// Takes the first character off a text that is not empty; a bad sequence gives U+FFFD and loses its first byte.
+char32_t TakeFirst(std::string_view& text);
+/// The offset of the first byte that begins no whole character, or nothing for UTF-8 text.
+std::optional<size_t> FindInvalid(std::string_view text);
 
 std::u32string ToUtf32(std::string_view text);
 std::u16string ToUtf16(std::string_view text);

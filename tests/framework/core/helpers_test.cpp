@@ -71,6 +71,30 @@ TEST_F(HelpersTest, CaseAndWhiteSpaceReachBeyondAscii) {
     EXPECT_EQ(Unicode::ToLower("A\xFF\xD0"), "a\uFFFD\uFFFD");
 }
 
+TEST_F(HelpersTest, EachBadByteBecomesOneReplacementAndWholeCharactersStay) {
+    const struct {
+        std::string_view text;
+        std::u32string characters;
+        std::optional<size_t> firstBad;
+    } cases[] = {
+        {"aЖ😺", U"aЖ😺", std::nullopt},
+        {"\xFF\xFE", U"\uFFFD\uFFFD", 0},
+        {"a\xC3", U"a\uFFFD", 1},
+        {"\xC3(", U"\uFFFD(", 0},
+        {"\xC0\xAF", U"\uFFFD\uFFFD", 0},                      // an overlong slash
+        {"\xED\xA0\x80z", U"\uFFFD\uFFFD\uFFFDz", 0},          // half of a surrogate pair
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", 0},  // beyond the last plane
+        {"😺\xF0\x9F\x98", U"😺\uFFFD\uFFFD\uFFFD", 4},        // a character cut short
+    };
+    for (const auto& [text, characters, firstBad] : cases) {
+        EXPECT_EQ(Unicode::ToUtf32(text), characters) << text;
+        EXPECT_EQ(Unicode::FindInvalid(text), firstBad) << text;
+    }
+    EXPECT_EQ(Unicode::ToUtf8(std::u32string{U'a', char32_t{0xD800}, char32_t{0x110000}, U'😺'}), "a\uFFFD\uFFFD😺");
+    EXPECT_FALSE(StringExtensions::IsBlank(" \xFF"));
+    EXPECT_TRUE(StringExtensions::IsBlank("\u00A0\t\n"));
+}
+
 TEST_F(HelpersTest, EnumerationsPassThroughText) {
     using enum Sides;
     EXPECT_TRUE(EnumExtensions::Has(Left, None));

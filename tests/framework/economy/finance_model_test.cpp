@@ -98,5 +98,30 @@ TEST_F(FinanceModelTest, RepeatedIdsAndNullsDoNotStopTheLoad) {
               R"("resources":[{"key":"Soft","value":2.5}],"purchaseTime":[{"key":"1001","value":2}],"displayTime":[])");
 }
 
+TEST_F(FinanceModelTest, ManyEntriesLoadWithTheirLastValuesAndTheNextLoadForgetsThem) {
+    constexpr int Count = 5'000;
+    std::string resources, times;
+    for (int i = 0; i < Count; ++i) {
+        resources += fmt::format(R"({{"key":"R{}","value":{}}},)", i, i + 1);
+        times += fmt::format(R"({{"key":"{}","value":{}}},)", 10'000 + i, i + 1);
+    }
+    // Repeats, which keep the place of the first and take the last value.
+    resources += R"({"key":"R0","value":7})";
+    times += R"({"key":"10000","value":7})";
+    LoadMembers(fmt::format(R"("resources":[{}],"purchaseTime":[{}],"displayTime":[{}])", resources, times, times));
+    EXPECT_EQ(model.Get(GameResourceId("R0")), 7);
+    EXPECT_EQ(model.Get(GameResourceId("R4999")), Count);
+    EXPECT_EQ(model.GetLastPurchaseTime(DbEntityId("10000")), 7);
+    EXPECT_EQ(model.GetFirstViewTime(DbEntityId("12345")), 2346);
+    EXPECT_THAT(SavedMembers(), HasSubstr(R"("purchaseTime":[{"key":"10000","value":7},{"key":"10001","value":2},)"));
+
+    LoadMembers(R"("purchaseTime":[{"key":"3001","value":9}])");
+    EXPECT_EQ(model.GetLastPurchaseTime(DbEntityId("10000")), 0);
+    model.ReportPurchased(DbEntityId("10001"), 3);
+    EXPECT_EQ(model.Get(GameResourceId("R1")), 2) << "resources that a segment leaves out keep their amounts";
+    EXPECT_THAT(SavedMembers(), EndsWith(R"("purchaseTime":[{"key":"3001","value":9},{"key":"10001","value":3}],)"
+                                         R"("displayTime":[])"));
+}
+
 }  // namespace
 }  // namespace Quorvel::EconomyTesting

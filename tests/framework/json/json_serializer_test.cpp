@@ -1,5 +1,9 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "framework/core/json/opt_in_contract_resolver.h"
 #include "framework/core/reflection/module.h"
@@ -219,8 +223,59 @@ TEST_F(JsonSerializerTest, DamagedTextNeverCrashes) {
         EXPECT_THROW(Read<Cat>(text), JsonError);
 
     EXPECT_EQ(Read<int>("\xEF\xBB\xBF 5\0\0\0"s), 5);
-    EXPECT_EQ(Read<std::string>("\"a\xFF\""), "a\uFFFD");
     EXPECT_EQ(Read<std::string>(Write("a\xFF\0b"s)), "a\uFFFD\0b"s);
+}
+
+TEST_F(JsonSerializerTest, TextThatIsNotUtf8FailsAtItsFirstBadByte) {
+    using namespace std::string_literals;
+    // A damaged save is bad from its first bytes on, whatever its length: it must fail there, not be mended byte by
+    // byte first.
+    const std::string longPrefix = "\"" + std::string(1'000'000, 'a');
+    const struct {
+        std::string text;
+        size_t badByte;
+    } cases[] = {
+        {"\"a\xFF\"", 2},
+        {"\xFF{}", 0},
+        {"{\"id\":\"Сat\xC3\x28\"}", 11},  // a lead byte without its continuation, after a two-byte letter
+        {"\"\xC0\xAF\"", 1},               // an overlong slash
+        {"\"\xED\xA0\x80\"", 1},           // half of a surrogate pair
+        {"\"\xF4\x90\x80\x80\"", 1},       // beyond the last plane
+        {"\"😺\xF0\x9F\x98\"", 5},         // a character cut short at the end
+        {"5 // \xFE\n", 5},                // in a comment, which the parser would skip
+        {longPrefix + "\x80" + std::string(1'000'000, '\xFF'), longPrefix.size()},
+    };
+    for (const auto& [text, badByte] : cases) {
+        EXPECT_THAT(ReadError<std::string>(text), HasSubstr(fmt::format("not UTF-8: byte {} ", badByte)))
+            << "at byte " << badByte;
+    }
+    EXPECT_EQ(Read<std::string>("\"Сat 😺\"\0\0"s), "Сat 😺") << "whole characters are no fault";
+}
+
+TEST_F(JsonSerializerTest, NestingIsBoundedWhereverItsDeepestValueLies) {
+    // A number in that many arrays or objects.
+    const auto nested = [](int levels, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += open;
+        text += "0";
+        for (int i = 0; i < levels; ++i) text += close;
+        return text;
+    };
+    // Inside the object that is read, which is the first level.
+    constexpr int Inside = JsonSerializer::MaxDepth - 1;
+    const std::string deepest = nested(Inside, "[", "]");
+    const std::string tooDeep = nested(Inside + 1, "[", "]");
+    EXPECT_NO_THROW(Read<Cat>(R"({"other":)" + deepest + "}"));
+
+    const std::string longList = fmt::format("[{}]", fmt::join(std::vector(100'000, 0), ","));
+    for (const std::string& text : {
+             R"({"other":)" + tooDeep + "}",
+             R"({"other":)" + nested(Inside + 1, R"({"a":)", "}") + "}",
+             R"({"list":)" + longList + R"(,"other":)" + tooDeep + "}",
+             R"({"fine":)" + deepest + R"(,"other":)" + tooDeep + "}",
+         }) {
+        EXPECT_THAT(ReadError<Cat>(text), HasSubstr("nested too deeply")) << text.substr(0, 40);
+    }
 }
 
 TEST_F(JsonSerializerTest, PlainRulesKeepNamesAndDefaults) {
