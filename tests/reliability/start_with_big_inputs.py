@@ -5,7 +5,7 @@
 
 Each case is a new data folder, and is timed on the machine's clock from the start of the process to the menu:
 
-- a damaged save: a file of the right format whose ciphertext is random, so that its text is not UTF-8 from its first
+- a damaged save: a file of the right format whose ciphertext is random, so that its text is no JSON from its first
   bytes on. It must be set aside as unreadable and a new player must start, with the one error that says so;
 - a damaged cloud copy, random bytes after a profile's opening, as the only copy of a signed-in player: it must be
   kept aside and a new player must start;

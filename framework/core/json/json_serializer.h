@@ -27,8 +27,7 @@ constexpr const char* TypeTagKey = "$type";
 
 /// The root carries no type tag.
 std::string SerializeObject(const Object& value, const JsonSettings& settings);
-/// No value for a blank text or a JSON null. Trailing NULs end the text. A text that is not UTF-8 raises `JsonError`
-/// with the offset of its first bad byte.
+/// No value for a blank text or a JSON null. Trailing NULs end the text, and invalid UTF-8 is replaced.
 Object DeserializeObject(std::string_view text, const TypeInfo& type, const JsonSettings& settings);
 
 template <class T>

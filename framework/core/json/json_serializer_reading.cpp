@@ -30,10 +30,13 @@ void RequireDepthWithin(const Json& root) {
 
 Json Parse(std::string_view text) {
     text = text.substr(0, text.find_last_not_of('\0') + 1);
-    // Checked before anything else reads it, so that a damaged text fails at once, at its first bad byte.
-    if (const std::optional<size_t> bad = Unicode::FindInvalid(text))
-        throw JsonError(fmt::format("The JSON text is not UTF-8: byte {} (0x{:02X}) begins no character.", *bad,
-                                    static_cast<uint8_t>(text[*bad])));
+    // Bad bytes read as U+FFFD. Only a text that has one is mended, in one pass that throws nothing, so a damaged file
+    // costs no more than its length; the parser then stops at its first fault, which in a damaged save is at once.
+    std::string mended;
+    if (Unicode::FindInvalid(text)) {
+        mended = Unicode::ToUtf8(Unicode::ToUtf32(text));
+        text = mended;
+    }
     if (StringExtensions::IsBlank(text)) return nullptr;
     try {
         // The parser's callback would bound the depth as it goes, but it looks through the whole of an array at the

@@ -223,33 +223,31 @@ TEST_F(JsonSerializerTest, DamagedTextNeverCrashes) {
         EXPECT_THROW(Read<Cat>(text), JsonError);
 
     EXPECT_EQ(Read<int>("\xEF\xBB\xBF 5\0\0\0"s), 5);
+    EXPECT_EQ(Read<std::string>("\"a\xFF\""), "a\uFFFD");
     EXPECT_EQ(Read<std::string>(Write("a\xFF\0b"s)), "a\uFFFD\0b"s);
 }
 
-TEST_F(JsonSerializerTest, TextThatIsNotUtf8FailsAtItsFirstBadByte) {
+TEST_F(JsonSerializerTest, BadBytesReadAsReplacementsAndADamagedTextFailsAtItsFirstFault) {
     using namespace std::string_literals;
-    // A damaged save is bad from its first bytes on, whatever its length: it must fail there, not be mended byte by
-    // byte first.
-    const std::string longPrefix = "\"" + std::string(1'000'000, 'a');
+    // Each bad byte reads as U+FFFD, in one pass, and the text is then parsed as it stands.
     const struct {
         std::string text;
-        size_t badByte;
-    } cases[] = {
-        {"\"a\xFF\"", 2},
-        {"\xFF{}", 0},
-        {"{\"id\":\"Сat\xC3\x28\"}", 11},  // a lead byte without its continuation, after a two-byte letter
-        {"\"\xC0\xAF\"", 1},               // an overlong slash
-        {"\"\xED\xA0\x80\"", 1},           // half of a surrogate pair
-        {"\"\xF4\x90\x80\x80\"", 1},       // beyond the last plane
-        {"\"😺\xF0\x9F\x98\"", 5},         // a character cut short at the end
-        {"5 // \xFE\n", 5},                // in a comment, which the parser would skip
-        {longPrefix + "\x80" + std::string(1'000'000, '\xFF'), longPrefix.size()},
+        std::string read;
+    } mended[] = {
+        {"\"\xC0\xAF\"", "\uFFFD\uFFFD"},                      // an overlong slash
+        {"\"\xED\xA0\x80\"", "\uFFFD\uFFFD\uFFFD"},            // half of a surrogate pair
+        {"\"\xF4\x90\x80\x80\"", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond the last plane
+        {"\"Сat\xC3\x28\"", "Сat\uFFFD("},  // a lead byte without its continuation, after a two-byte letter
+        {"\"😺\xF0\x9F\x98\"", "😺\uFFFD\uFFFD\uFFFD"},  // a character cut short at the end
+        {"\"Сat 😺\"\0\0"s, "Сat 😺"},
     };
-    for (const auto& [text, badByte] : cases) {
-        EXPECT_THAT(ReadError<std::string>(text), HasSubstr(fmt::format("not UTF-8: byte {} ", badByte)))
-            << "at byte " << badByte;
-    }
-    EXPECT_EQ(Read<std::string>("\"Сat 😺\"\0\0"s), "Сat 😺") << "whole characters are no fault";
+    for (const auto& [text, read] : mended) EXPECT_EQ(Read<std::string>(text), read) << text;
+    EXPECT_EQ(Read<int>("5 // \xFE\n"), 5) << "in a comment, which the parser skips";
+
+    // A damaged save is bad from its first bytes on, whatever its length: the parser stops there, at the replacement
+    // of its first byte, not after reading it whole.
+    const std::string damaged = "\xFF{" + std::string(2'000'000, '\xFE');
+    EXPECT_THAT(ReadError<Cat>(damaged), HasSubstr("at line 1, column 2:"));
 }
 
 TEST_F(JsonSerializerTest, NestingIsBoundedWhereverItsDeepestValueLies) {
