@@ -47,7 +47,8 @@ public:
     /// Raises `StateError` when there is no display.
     Window& GetWindow();
 
-    /// Until this, the services can be scripted and the data folder prepared. Tests of the engine bring their own game.
+    /// Until this, the services can be scripted and the data folder prepared, and there is no sound. Tests of the
+    /// engine bring their own game.
     void Start(const std::function<void(const GameOptions&)>& game = StartGame);
 
     /// Runs a frame without drawing it, and answers true. In the background, and once the game is to quit, there are no
@@ -62,6 +63,7 @@ private:
     void SetUpServices();
 
     AppOptions _options;
+    AudioOutput _audio;
     std::unique_ptr<Window> _window;
     Engine _engine;
 };
