@@ -20,7 +20,7 @@ namespace {
 constexpr float ContentWidth = 860;
 constexpr float Spacing = 20;
 /// Room for an offer's caption, its description and its button.
-constexpr float OfferHeight = 270;
+constexpr float OfferHeight = 240;
 
 struct TileLook {
     Vector2 size;
@@ -57,7 +57,7 @@ void BuildTile(SceneObject& root, const TileLook& look) {
     const float textX = wide ? 140 : 0;
     const float textWidth = wide ? 480 : look.size.x - 30;
     const Kit::Place textAt =
-        wide ? Kit::Place{textX, -34, Anchors::Top} : Kit::Place{0, ButtonHeight + 32, Anchors::Bottom};
+        wide ? Kit::Place{textX, -32, Anchors::Top} : Kit::Place{0, ButtonHeight + 32, Anchors::Bottom};
     if (!look.captionTerm.empty()) {
         Kit::AddText(root, "Caption",
                      {.term = std::string(look.captionTerm), .at = textAt, .box = {textWidth, 56}, .size = 40});
@@ -65,8 +65,8 @@ void BuildTile(SceneObject& root, const TileLook& look) {
     if (!look.descriptionTerm.empty()) {
         Kit::AddText(root, "Description",
                      {.term = std::string(look.descriptionTerm),
-                      .at = {textX, -96, Anchors::Top},
-                      .box = {textWidth, 76},
+                      .at = {textX, -86, Anchors::Top},
+                      .box = {textWidth, 72},
                       .size = 32,
                       .ink = Kit::Ink::Faint});
     }
