@@ -35,12 +35,12 @@ std::unique_ptr<Window> OpenWindow(const Machine& machine) {
 Application::Application(const AppOptions& options, const Machine& machine)
     : _options(options),
       _lock(options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder),
+      _audio(machine.audio),
       _window(OpenWindow(machine)),
       _engine(machine.clock, MakeSeededRandom(machine.seed)) {
     SetUpDevice(machine);
     SetUpServices();
     if (_window) Graphics::Attach(*_window);
-    AudioDevice::Open(machine.audio);
     // After the window, whose library would otherwise keep the signals to itself.
     Termination::Catch();
 }
@@ -56,6 +56,8 @@ Window& Application::GetWindow() {
 
 void Application::Start(const std::function<void(const GameOptions&)>& game) {
     Log::Info("{} {} starts.", Device::ProductName(), Device::Version());
+    // Only now, so that a missing device is told to whoever listens to the log by then: the terminal too.
+    AudioDevice::Open(_audio);
     game(_options.game);
 }
 

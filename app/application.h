@@ -49,7 +49,8 @@ public:
     /// Raises `StateError` when there is no display.
     Window& GetWindow();
 
-    /// Until this, the services can be scripted and the data folder prepared. Tests of the engine bring their own game.
+    /// Until this, the services can be scripted and the data folder prepared, and there is no sound. Tests of the
+    /// engine bring their own game.
     void Start(const std::function<void(const GameOptions&)>& game = StartGame);
 
     /// Runs a frame without drawing it, and answers true. In the background, and once the game is to quit, there are no
@@ -66,6 +67,7 @@ private:
     AppOptions _options;
     /// First, so that a game refused its folder opens no window and writes nothing.
     DataFolderLock _lock;
+    AudioOutput _audio;
     std::unique_ptr<Window> _window;
     Engine _engine;
 };

@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "game/services/backend/authenticate_command.h"
 #include "platform/runtime/engine.h"
 
 namespace Purrbit {
 
 Connection EchoProblems() {
     return Engine::Current().GetLogger().Written.Subscribe([](const LogEntry& entry) {
-        if (entry.level >= LogLevel::Warning) std::cerr << ToString(entry) << '\n';
+        if (entry.level < LogLevel::Warning || AuthentificatorExtensions::IsFailureWithoutAccount(entry.message))
+            return;
+        std::cerr << ToString(entry) << '\n';
     });
 }
 

@@ -8,7 +8,8 @@
 
 namespace Purrbit {
 
-/// Echoes the current engine's warnings and errors.
+/// Echoes the current engine's warnings and errors, but for the sign-in of a device without an account, which
+/// `game.log` keeps.
 Connection EchoProblems();
 
 /// The body of a `main`: an exception becomes one line and the exit status 1.

@@ -14,6 +14,7 @@ find_package(Threads REQUIRED)
 find_package(utf8cpp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
+pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(lzf REQUIRED IMPORTED_TARGET liblzf)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)

@@ -1,11 +1,14 @@
 #include "platform/assets/localization.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 
 #include "platform/assets/asset_folder.h"
 #include "platform/assets/content_node.h"
+#include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/runtime/engine.h"
 
@@ -20,8 +23,35 @@ std::optional<size_t> IndexOf(std::string_view language) {
     return found - Languages().begin();
 }
 
+struct KnownLanguage {
+    std::string_view name;
+    /// What a locale name starts with: "ru" in "ru_RU.UTF-8".
+    std::string_view code;
+};
+
+/// In the order in which the settings page through them.
+constexpr std::array<KnownLanguage, 2> Known{{{"English", "en"}, {"Russian", "ru"}}};
+
+/// The language that a locale such as "ru_RU.UTF-8" or "en" names, if it is one of ours.
+std::optional<size_t> LanguageOfLocale(std::string_view locale) {
+    std::string code(locale.substr(0, locale.find_first_of("_.@")));
+    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const auto found = std::ranges::find(Known, code, &KnownLanguage::code);
+    if (found == Known.end()) return std::nullopt;
+    return found - Known.begin();
+}
+
+/// Until the player chooses, the game speaks the first of the system's languages that it has.
+size_t FirstLanguage() {
+    if (const auto chosen = IndexOf(Prefs().GetString(LanguageKey))) return *chosen;
+    for (const std::string& locale : Device::PreferredLocales()) {
+        if (const auto language = LanguageOfLocale(locale)) return *language;
+    }
+    return 0;
+}
+
 struct Choice {
-    size_t language = IndexOf(Prefs().GetString(LanguageKey)).value_or(0);
+    size_t language = FirstLanguage();
     Event<> changed;
 };
 
@@ -47,7 +77,11 @@ struct Terms {
 }  // namespace
 
 const std::vector<std::string>& Languages() {
-    static const std::vector<std::string> languages{"English", "Russian"};
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> names;
+        for (const KnownLanguage& language : Known) names.emplace_back(language.name);
+        return names;
+    }();
     return languages;
 }
 

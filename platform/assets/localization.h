@@ -14,7 +14,8 @@ namespace Platform::Localization {
 /// "English" and "Russian".
 const std::vector<std::string>& Languages();
 
-/// The one chosen last, in this run or an earlier one; until then the first.
+/// The one chosen last, in this run or an earlier one. Until then the first of the system's locales that names one
+/// (`Device::PreferredLocales`: "ru_RU.UTF-8" is Russian), or else the first.
 const std::string& CurrentLanguage();
 /// Remembers the choice and, if it is a change, raises `Relocalized`. An unknown language is an `ArgumentError`.
 void SetCurrentLanguage(std::string_view language);

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
+
+#include <alsa/error.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
@@ -14,6 +17,24 @@
 #include "platform/runtime/time.h"
 
 namespace Platform {
+namespace {
+
+/// OpenAL Soft's variable for how much it writes to standard error: 0 is nothing, 3 everything.
+constexpr const char* SoundLibraryLogLevel = "ALSOFT_LOGLEVEL";
+
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+/// Without a device, OpenAL Soft and the ALSA library under it write a dozen lines of their own to the terminal, which
+/// tell a player no more than our one line does. A user who sets the log level wants their lines, and gets them all.
+void QuietSoundLibraries() {
+    if (std::getenv(SoundLibraryLogLevel)) return;
+    // Before the first device opens, when OpenAL Soft reads it.
+    setenv(SoundLibraryLogLevel, "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+}
+
+}  // namespace
 
 class AudioDevice::Backend {
 public:
@@ -89,6 +110,7 @@ AudioDevice& AudioDevice::Open(AudioOutput output) {
 
 AudioDevice::AudioDevice(AudioOutput output) {
     if (output == AudioOutput::None) return;
+    QuietSoundLibraries();
     _backend = Backend::Open(output);
     if (!_backend) {
         Log::Warning("There is no sound device: the game will be silent.");

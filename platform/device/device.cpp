@@ -67,6 +67,14 @@ fs::path DefaultDataFolder() {
     throw IoError("There is no data folder: neither XDG_DATA_HOME nor HOME is set.");
 }
 
+std::vector<std::string> PreferredLocales() {
+    std::vector<std::string> locales;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) locales.emplace_back(value);
+    }
+    return locales;
+}
+
 bool IsOnline() {
     return GetFacts().online;
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Platform::Device {
 
@@ -19,6 +20,10 @@ std::filesystem::path DataFile(const std::filesystem::path& name);
 void SetDataFolder(const std::filesystem::path& folder);
 /// The user's XDG data folder for this program. Raises `IoError` when the environment names no home.
 std::filesystem::path DefaultDataFolder();
+
+/// The locales that the environment asks for, most binding first: the values of `LC_ALL`, `LC_MESSAGES` and `LANG`
+/// that are set and not empty, as "ru_RU.UTF-8". A phone asks its settings instead.
+std::vector<std::string> PreferredLocales();
 
 /// Whether the internet can be reached; true at first.
 bool IsOnline();

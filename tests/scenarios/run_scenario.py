@@ -8,8 +8,10 @@ have a meaning:
     # restart: --user ann              anywhere: close the game, and play the rest in a new run with these options
 
 The runs share the working folder, so a run with "--data-dir other --cloud-dir cloud" is a second device. In options,
-{scenarios} stands for the folder of this file.
+{scenarios} stands for the folder of this file. The game does not see the machine's locale, so that a new player speaks
+English wherever the scenario runs.
 """
+import os
 import re
 import shlex
 import subprocess
@@ -18,6 +20,7 @@ import tempfile
 from pathlib import Path
 
 DIRECTIVE = re.compile(r"#\s*(options|restart):(.*)")
+LOCALE_VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG")
 
 
 def split_runs(lines):
@@ -36,12 +39,14 @@ def split_runs(lines):
 
 
 def main(playtest, scenario):
+    environment = {name: value for name, value in os.environ.items() if name not in LOCALE_VARIABLES}
     with tempfile.TemporaryDirectory(prefix="purrbit-scenario-") as folder:
         for options, lines in split_runs(scenario.read_text().splitlines()):
             words = [word.replace("{scenarios}", str(Path(__file__).resolve().parent)) for word in shlex.split(options)]
             if not any(word.startswith("--data-dir") for word in words):
                 words += ["--data-dir", "data"]
-            if subprocess.run([playtest, *words, "-"], input="\n".join(lines), text=True, cwd=folder).returncode:
+            if subprocess.run([playtest, *words, "-"], input="\n".join(lines), text=True, cwd=folder,
+                              env=environment).returncode:
                 sys.exit(f"{scenario.name} failed")
 
 

@@ -13,6 +13,7 @@
 #include "game/play/state/run_state_controller.h"
 #include "game/screens/cat_store/cats_store_screen.h"
 #include "game/screens/main/main_screen_view.h"
+#include "game/services/backend/authenticate_command.h"
 #include "game/shell/cats/cats_model.h"
 #include "platform/assets/localization.h"
 #include "platform/runtime/type_name.h"
@@ -187,7 +188,7 @@ void AddGameStateKeys(Playtest& playtest) {
     // too dear, as the offer's window says too; the rate-us window can be closed while another lies over it.
     playtest.Tolerate([](const LogEntry& entry) {
         const std::string_view message = entry.message;
-        return message == "OnAuthentificationFailed(NoAccount)" || IsPurchaseRefusedOrTooDear(message) ||
+        return AuthentificatorExtensions::IsFailureWithoutAccount(message) || IsPurchaseRefusedOrTooDear(message) ||
                IsOfferNotBought(message) || IsRateUsHiddenBelowTop(message);
     });
 

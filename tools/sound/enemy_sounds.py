@@ -115,6 +115,7 @@ def deaths():
         "death_spiderweb": mix(_boing(0.8, (480, 260, 200)), 0.3 * _rustle(0.3, 3200, 36)),
         "death_vase": mix(strike(0.2, 540, GLASS), 0.6 * decay(noise(0.2, 2200, 1)),
                           (0.05, 0.7 * scatter(0.45, 14, (900, 2600), 0.12, GLASS, 11))),
-        "death_small_bomb": _boom(0.9),
+        # A firework: the bang, then the stars crackling as they fall.
+        "death_small_bomb": mix(_boom(0.9), (0.12, 0.55 * _crackle(0.75, 26, 13))),
         "death_rocket": mix(0.4 * swell(tone(0.16, (1100, 2300))), (0.13, _boom(0.6)), (0.3, 0.5 * _crackle(0.6, 20, 12))),
     }

@@ -4,12 +4,13 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/graphics/localized_text.h"
 #include "platform/ui/graphics/sprite_image.h"
 
 namespace Purrbit {
 
-void CustomizeTooltipView::SetLabel(std::string text) {
-    _scene.txtLabel.SetText(std::move(text));
+void CustomizeTooltipView::SetLabel(std::string term) {
+    _scene.txtLabel.SetTerm(std::move(term));
 }
 
 void CustomizeTooltipView::SetSprite(Sprite sprite) {

@@ -15,6 +15,7 @@ namespace Platform {
 class Animator;
 class Button;
 class Label;
+class LocalizedText;
 class SpriteImage;
 }  // namespace Platform
 
@@ -30,7 +31,8 @@ public:
         SpriteImage& imMain;
         SpriteImage& imButton;
         Label& txtPrice;
-        Label& txtLabel;
+        /// The title, in the language of the moment.
+        LocalizedText& txtLabel;
         Label& txtMainButton;
         Button& btBuy;
         Color buyColor;
@@ -47,7 +49,8 @@ public:
     Color UseColor() const { return _scene.useColor; }
     Color UsedColor() const { return _scene.usedColor; }
 
-    void SetLabel(std::string text);
+    /// The title: the translation of that term, which follows a change of language.
+    void SetLabel(std::string term);
     void SetSprite(Sprite sprite);
     void HidePrice();
     void SetPrice(std::string text);

@@ -87,6 +87,8 @@ PanelButtons BuildButtons(SceneObject& panel, bool incoming) {
     WideButton fish = AddWideButton(row, "btFishBy" + suffix, {.icon = "icon_fish", .size = wide});
     WideButton ads = AddWideButton(row, "btWatchAds" + suffix, {.icon = "icon_ad", .size = wide, .face = Face::Blue});
 
+    ShareCaptionSize(row, {&cloth, &fish, &ads});
+
     std::vector<SceneObject*> indicators;
     for (const WideButton* button : {&cloth, &ads}) {
         indicators.push_back(

@@ -136,7 +136,7 @@ CustomizeTooltipView& BuildCard(SceneObject& canvas) {
                                                      .imMain = icon,
                                                      .imButton = main.face,
                                                      .txtPrice = amount,
-                                                     .txtLabel = title,
+                                                     .txtLabel = title.Object().AddComponent<LocalizedText>(),
                                                      .txtMainButton = main.caption,
                                                      .btBuy = main.button,
                                                      .buyColor = Palette::Green,

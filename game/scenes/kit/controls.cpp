@@ -1,6 +1,9 @@
 #include "game/scenes/kit/controls.h"
 
 #include <array>
+#include <vector>
+
+#include "platform/ui/layout/shared_text_size.h"
 
 namespace Purrbit::Kit {
 namespace {
@@ -54,6 +57,12 @@ WideButton AddWideButton(SceneObject& parent, std::string name, const WideButton
                               .size = options.textSize,
                               .ink = options.face == Face::Cream ? Ink::Plum : Ink::Outlined});
     return {MakeButton(face, std::move(name)), face, caption, icon};
+}
+
+void ShareCaptionSize(SceneObject& holder, std::initializer_list<const WideButton*> row) {
+    std::vector<Label*> captions;
+    for (const WideButton* button : row) captions.push_back(&button->caption);
+    holder.AddComponent<SharedTextSize>(captions);
 }
 
 ProgressBar AddProgressBar(SceneObject& parent, std::string name, Place place, float width) {

@@ -2,6 +2,8 @@
 // the underscore, since scenarios press it by that name.
 #pragma once
 
+#include <initializer_list>
+
 #include "game/scenes/kit/elements.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
@@ -39,6 +41,10 @@ struct WideButton {
 };
 
 WideButton AddWideButton(SceneObject& parent, std::string name, const WideButtonOptions& options);
+
+/// The rule for every row of wide buttons: their captions shrink together, to the size at which the longest that shows
+/// fits, so that none stands smaller than its neighbours. `holder` keeps the rule, and may hold no other row.
+void ShareCaptionSize(SceneObject& holder, std::initializer_list<const WideButton*> row);
 
 struct ProgressBar {
     Slider& slider;

@@ -14,8 +14,8 @@ namespace {
 
 using namespace TemplateParts;
 
-/// Fires the rocket off as it takes the cat.
-SceneObject* AddLaunch(SceneObject&, SceneObject& body, const Picture& picture) {
+/// The rocket takes off, and the bomb bursts, as it takes the cat: its rig's "Action".
+SceneObject* AddGoingOff(SceneObject&, SceneObject& body, const Picture& picture) {
     body.AddComponent<ActionAnim>(picture.animator);
     return nullptr;
 }
@@ -72,8 +72,8 @@ void RegisterWinterTemplates() {
     RegisterEnemy({EnemysNames::ChristmasStick, "christmas_stick", {0.5f, 0.9f}}, snow);
     RegisterEnemy({EnemysNames::Snowball, "snowball", {0.95f, 1.0f}}, snow);
     RegisterEnemy({EnemysNames::IceRift, "ice_rift", {0.9f, 0.45f}, false}, snow);
-    RegisterEnemy({EnemysNames::Rocket, "rocket", {0.5f, 1.2f}, false, AddLaunch}, snow);
-    RegisterEnemy({EnemysNames::SmallBomb, "small_bomb", {0.6f, 0.75f}}, snow);
+    RegisterEnemy({EnemysNames::Rocket, "rocket", {0.5f, 1.2f}, false, AddGoingOff}, snow);
+    RegisterEnemy({EnemysNames::SmallBomb, "small_bomb", {0.6f, 0.75f}, true, AddGoingOff}, snow);
     RegisterGiftBag();
     RegisterTakeGiftBag();
     RegisterTrampoline();

@@ -50,6 +50,7 @@ CountdownView& AddCountdownView(SceneObject& parent) {
     const WideButton watch =
         AddWideButton(panel, "btWatchAds",
                       {.icon = "icon_ad", .at = {205, -290}, .size = {390, 150}, .face = Face::Blue, .textSize = 58});
+    ShareCaptionSize(panel, {&pay, &watch});
     // The bonus is in fish.
     AddPicture(watch.button.Object(), "icon_fish", {140, 8}, 0.45f);
 

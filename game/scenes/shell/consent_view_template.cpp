@@ -7,11 +7,10 @@
 namespace Purrbit::ShellViews {
 namespace {
 
-Button& AddLink(SceneObject& panel, std::string name, const char* term, const char* icon, float y) {
+Kit::WideButton AddLink(SceneObject& panel, std::string name, const char* term, const char* icon, float y) {
     return Kit::AddWideButton(
-               panel, std::move(name),
-               {.term = term, .icon = icon, .at = {0, y}, .size = {700, 140}, .face = Kit::Face::Cream, .textSize = 44})
-        .button;
+        panel, std::move(name),
+        {.term = term, .icon = icon, .at = {0, y}, .size = {700, 140}, .face = Kit::Face::Cream, .textSize = 44});
 }
 
 void BuildGDPRView(SceneObject& root) {
@@ -20,8 +19,10 @@ void BuildGDPRView(SceneObject& root) {
 
     SceneObject& panel = AddPanel(root, "Panel", {.titleTerm = "Consent/Title", .at = {0, -20}, .size = {900, 1120}});
     AddText(panel, "Text", {.term = "Consent/Text", .at = {0, 300}, .box = {760, 220}, .size = 40});
-    Button& licence = AddLink(panel, "btLicence", "Consent/Terms", "icon_terms", 75);
-    Button& privacy = AddLink(panel, "btPrivacy", "Consent/Privacy", "icon_privacy", -85);
+    const WideButton licence = AddLink(panel, "btLicence", "Consent/Terms", "icon_terms", 75);
+    const WideButton privacy = AddLink(panel, "btPrivacy", "Consent/Privacy", "icon_privacy", -85);
+    // The two links are a pair, one over the other, and read as one row.
+    ShareCaptionSize(panel, {&licence, &privacy});
     Button& confirm =
         AddWideButton(panel, "btConfirm",
                       {.term = "Consent/Accept", .icon = "icon_check", .at = {0, -260}, .size = {700, 150}})
@@ -35,7 +36,8 @@ void BuildGDPRView(SceneObject& root) {
                                   .face = Face::Red,
                                   .textSize = 40})
                        .button;
-    root.AddComponent<GDPRView>({.btConfirm = confirm, .btExit = exit, .btLicence = licence, .btPrivacy = privacy});
+    root.AddComponent<GDPRView>(
+        {.btConfirm = confirm, .btExit = exit, .btLicence = licence.button, .btPrivacy = privacy.button});
 }
 
 void BuildGDPRModule(SceneObject& root) {

@@ -19,12 +19,16 @@ namespace {
 
 constexpr float ContentWidth = 860;
 constexpr float Spacing = 20;
+/// Room for an offer's caption, its description and its button.
+constexpr float OfferHeight = 240;
 
 struct TileLook {
     Vector2 size;
     std::string_view card;
     /// Under the picture; none for a tile that shows the reward's amount.
     std::string_view captionTerm;
+    /// Under the caption of a wide tile: what the offer gives.
+    std::string_view descriptionTerm;
 };
 
 /// The price on the buy button: the fish and the amount in a row, which closes up when the offer is free.
@@ -52,17 +56,27 @@ void BuildTile(SceneObject& root, const TileLook& look) {
 
     const float textX = wide ? 140 : 0;
     const float textWidth = wide ? 480 : look.size.x - 30;
-    const Kit::Place textAt = wide ? Kit::Place{textX, 50} : Kit::Place{0, ButtonHeight + 32, Anchors::Bottom};
+    const Kit::Place textAt =
+        wide ? Kit::Place{textX, -32, Anchors::Top} : Kit::Place{0, ButtonHeight + 32, Anchors::Bottom};
     if (!look.captionTerm.empty()) {
         Kit::AddText(root, "Caption",
                      {.term = std::string(look.captionTerm), .at = textAt, .box = {textWidth, 56}, .size = 40});
+    }
+    if (!look.descriptionTerm.empty()) {
+        Kit::AddText(root, "Description",
+                     {.term = std::string(look.descriptionTerm),
+                      .at = {textX, -86, Anchors::Top},
+                      .box = {textWidth, 72},
+                      .size = 32,
+                      .ink = Kit::Ink::Faint});
     }
     Label& amount = Kit::AddText(root, "Amount", {.at = textAt, .box = {textWidth, 52}, .size = 46});
 
     const float buttonWidth = wide ? 360 : look.size.x - 40;
     const Kit::WideButton buy =
         Kit::AddWideButton(root, "btBuy",
-                           {.at = wide ? Kit::Place{textX, -45} : Kit::Place{0, ButtonHeight / 2 + 8, Anchors::Bottom},
+                           {.at = wide ? Kit::Place{textX, ButtonHeight / 2 + 14, Anchors::Bottom}
+                                       : Kit::Place{0, ButtonHeight / 2 + 8, Anchors::Bottom},
                             .size = {buttonWidth, ButtonHeight}});
     buy.caption.Object().SetActive(false);
     const auto [price, fish] = AddPrice(buy.button.Object(), buttonWidth - 40);
@@ -112,9 +126,15 @@ BankCategoryWidget& AddCategory(SceneObject& content, std::string_view category,
 void BankTemplates::Register() {
     RegisterTile(GiftTile, {.size = {270, 320}, .card = "ui_card_cream"});
     RegisterTile(CatPackTile, {.size = {270, 350}, .card = "ui_card_purple", .captionTerm = "Bank/CatPack"});
-    RegisterTile(BestOfferTile, {.size = {ContentWidth, 210}, .card = "ui_card_gold", .captionTerm = "Bank/BestOffer"});
-    RegisterTile(LimitedOfferTile,
-                 {.size = {ContentWidth, 210}, .card = "ui_card_gold", .captionTerm = "Bank/LimitedOffer"});
+    // The offers' tiles are each one offer's, and say what it gives.
+    RegisterTile(BestOfferTile, {.size = {ContentWidth, OfferHeight},
+                                 .card = "ui_card_gold",
+                                 .captionTerm = "Bank/BestOffer",
+                                 .descriptionTerm = "Bank/BestOffer/Text"});
+    RegisterTile(LimitedOfferTile, {.size = {ContentWidth, OfferHeight},
+                                    .card = "ui_card_gold",
+                                    .captionTerm = "Bank/LimitedOffer",
+                                    .descriptionTerm = "Bank/LimitedOffer/Text"});
 }
 
 BankView& BuildBankWindow(SceneObject& parent) {

@@ -57,9 +57,9 @@ LanguageSelector AddLanguageSelector(SceneObject& panel, float y) {
     return {left, right, move};
 }
 
-Button& AddAction(SceneObject& panel, std::string name, Kit::WideButtonOptions options) {
+Kit::WideButton AddAction(SceneObject& panel, std::string name, Kit::WideButtonOptions options) {
     options.textSize = 44;
-    return Kit::AddWideButton(panel, std::move(name), options).button;
+    return Kit::AddWideButton(panel, std::move(name), options);
 }
 
 }  // namespace
@@ -86,33 +86,37 @@ SettingsView& BuildSettingsWindow(SceneObject& parent) {
                                 .icon = "icon_star",
                                 .at = {0, -710, Anchors::Top},
                                 .size = {640, 136},
-                                .face = Kit::Face::Gold});
+                                .face = Kit::Face::Gold})
+                         .button;
     Button& contact = AddAction(panel, "btContact",
                                 {.term = "Settings/Contact",
                                  .icon = "icon_mail",
                                  .at = {0, -866, Anchors::Top},
                                  .size = {640, 136},
-                                 .face = Kit::Face::Cream});
+                                 .face = Kit::Face::Cream})
+                          .button;
     Button& share = AddAction(panel, "btShare",
                               {.term = "Settings/Share",
                                .icon = "icon_share",
                                .at = {0, -1022, Anchors::Top},
                                .size = {640, 136},
-                               .face = Kit::Face::Blue});
-    Button& terms = AddAction(
+                               .face = Kit::Face::Blue})
+                        .button;
+    const Kit::WideButton terms = AddAction(
         panel, "btTermsOfUse",
         {.term = "Settings/Terms", .at = {-178, -1190, Anchors::Top}, .size = {340, 120}, .face = Kit::Face::Cream});
-    Button& privacy = AddAction(
+    const Kit::WideButton privacy = AddAction(
         panel, "btPrivacyPolicy",
         {.term = "Settings/Privacy", .at = {178, -1190, Anchors::Top}, .size = {340, 120}, .face = Kit::Face::Cream});
+    Kit::ShareCaptionSize(panel, {&terms, &privacy});
 
     Label& version =
         Kit::AddText(panel, "txtVersion", {.at = {0, 70, Anchors::Bottom}, .size = 34, .ink = Kit::Ink::Faint});
     version.Object().AddComponent<VersionWidget>(VersionWidget::References{version});
 
     return canvas.AddComponent<SettingsView>({.btClose = {close},
-                                              .btPrivacyPolicy = privacy,
-                                              .btTermsOfUse = terms,
+                                              .btPrivacyPolicy = privacy.button,
+                                              .btTermsOfUse = terms.button,
                                               .btContact = contact,
                                               .btRateUs = rateUs,
                                               .btShare = share,

@@ -5,6 +5,14 @@
 #include "platform/runtime/log.h"
 
 namespace Purrbit {
+namespace {
+
+std::string FailureLine(AuthErrorType error) {
+    return fmt::format("{0}({1})", "OnAuthentificationFailed", boost::describe::enum_to_string(error, "?"));
+}
+
+}  // namespace
+
 namespace AuthentificatorExtensions {
 
 void Authenticate(IAuthentificator& authentificator, std::function<void(AuthResult)> handler) {
@@ -19,12 +27,16 @@ void Authenticate(IAuthentificator& authentificator, std::function<void(AuthResu
     const auto finish = [attempt](AuthResult result) {
         attempt->onError.Disconnect();
         attempt->onIn.Disconnect();
-        if (result) Log::Error("{0}({1})", "OnAuthentificationFailed", boost::describe::enum_to_string(*result, "?"));
+        if (result) Log::Error("{}", FailureLine(*result));
         if (auto call = std::exchange(attempt->handler, nullptr)) call(result);
     };
     attempt->onError = authentificator.OnAuthError.Subscribe([finish](AuthErrorType error) { finish(error); });
     attempt->onIn = authentificator.OnAuthIn.Subscribe([finish] { finish(std::nullopt); });
     authentificator.Authenticate();
+}
+
+bool IsFailureWithoutAccount(std::string_view message) {
+    return message == FailureLine(AuthErrorType::NoAccount);
 }
 
 }  // namespace AuthentificatorExtensions

@@ -1,3 +1,4 @@
+#include "platform/assets/localization.h"
 #include "tests/game/home/home_test.h"
 
 namespace Purrbit::Testing {
@@ -99,10 +100,11 @@ TEST_F(HomeModelTest, LevelsAreNeverLoweredAndUnknownIdsAreAnswered) {
 
 class GameHomeTablesTest : public HomeTest {};
 
-TEST_F(GameHomeTablesTest, EveryGroupHasItsDefaultAndItemsForSale) {
+TEST_F(GameHomeTablesTest, EveryGroupHasItsDefaultAndItemsForSaleAndEveryTitleIsATerm) {
     const auto groups = Configs().All<ItemGroupDefinition>();
     ASSERT_FALSE(groups.IsEmpty());
     for (const ItemGroupDefinition& group : groups) {
+        EXPECT_TRUE(Localization::HasTerm(group.titleTerm)) << group.ToString() << " " << group.titleTerm;
         const RoomItemDefinition& fallback = Configs().Get<RoomItemDefinition>(group.defaultItemId);
         EXPECT_EQ(fallback.groupId, group.id) << group.ToString();
         EXPECT_FALSE(fallback.purchasable) << group.ToString();
@@ -111,7 +113,7 @@ TEST_F(GameHomeTablesTest, EveryGroupHasItsDefaultAndItemsForSale) {
             EXPECT_EQ(item->groupId, group.id) << group.ToString();
             EXPECT_FALSE(item->Icon().empty()) << item->id.ToString();
             ASSERT_NE(item->Price(), nullptr) << item->id.ToString();
-            EXPECT_FALSE(item->titleTerm.empty()) << item->id.ToString();
+            EXPECT_TRUE(Localization::HasTerm(item->titleTerm)) << item->id.ToString() << " " << item->titleTerm;
             EXPECT_TRUE(std::ranges::all_of(item->levels, [](const auto& level) { return level.level >= 1; }));
         }
     }

@@ -328,9 +328,9 @@ TEST_F(HomeRoomTest, CustomisationOpensOnTheFirstGroupAndClosesBackToTheMainMenu
     EXPECT_EQ(Card(), "Doughnut Cushion/Buy");
     Shot();
 
-    // The settings can change the language over the card; its button follows.
+    // The settings can change the language over the card; its title and button follow.
     Localization::SetCurrentLanguage("Russian");
-    EXPECT_EQ(Card(), "Doughnut Cushion/Купить");
+    EXPECT_EQ(Card(), "Подушка-пончик/Купить");
     Localization::SetCurrentLanguage("English");
 
     Press("UI/Home/btBack");
@@ -497,8 +497,8 @@ TEST_P(HomeRoomLookTest, Customisation) {
     Fish().SetSoft(500);
     Press("UI/Home/MainMenu/btCustomize");
     Press("UI/Home/Card/Panel/btBuy");
-    EXPECT_EQ(Card(), std::string("Doughnut Cushion/") +
-                          (GetParam().language == std::string("Russian") ? "Поставить" : "Put in room"));
+    EXPECT_EQ(Card(), GetParam().language == std::string("Russian") ? "Подушка-пончик/Поставить"
+                                                                    : "Doughnut Cushion/Put in room");
     Shot();
 }
 

@@ -1,6 +1,7 @@
 // The real templates turned past a cat on the planet: what the cat hears of each, and that each is gone once it has
 // passed the removal zone.
 #include "game/scenes/objects/level_templates.h"
+#include "platform/animation/animator.h"
 #include "tests/game/play/cat_scene.h"
 
 namespace Purrbit::Testing {
@@ -59,6 +60,22 @@ TEST_F(PlanetContactsTest, EachThingMeetsTheCatAsItsKindAsksAndIsRemovedBehindIt
         EXPECT_EQ(heard.enemySounds > 0, each.sounds) << each.name;
         EXPECT_EQ(level.ChildCount(), 0) << each.name << " is left behind";
         for (int i = level.ChildCount(); i > 0; --i) level.Child(i - 1).Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(PlanetContactsTest, TheBombBurstsAndTheRocketTakesOffAtTheCatThatTheyKill) {
+    for (const std::string_view name : {"SmallBomb", "Rocket"}) {
+        character.SetCatLive();
+        SceneObject& root = Templates::Get(name).Instantiate(&level);
+        const Animator& picture = *root.GetComponentInChildren<Animator>();
+        root.SetRotation(-Ahead);
+        Turn(Ahead / 2);
+        EXPECT_EQ(picture.StateName(), "Idle") << name << " goes off before it meets the cat";
+        Turn(Ahead / 2);
+        EXPECT_THAT(heard.Take(), Contains(fmt::format("OnDeath {} by Head/Cat", name)));
+        EXPECT_NE(picture.StateName(), "Idle") << name;
+        root.Destroy();
         RunFrames();
     }
 }

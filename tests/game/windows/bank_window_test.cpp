@@ -17,6 +17,7 @@
 #include "game/shell/cats/cat_reward.h"
 #include "game/shell/cats/cats_model.h"
 #include "game/shell/offer_ids.h"
+#include "platform/assets/localization.h"
 #include "platform/scene/template.h"
 #include "platform/ui/graphics/label.h"
 #include "tests/game/windows/windows_test.h"
@@ -233,6 +234,46 @@ TEST_F(BankWindowTest, ShopTableKeepsTheBanksRules) {
     EXPECT_TRUE(has.operator()<OneTimePurchaseViewFilter>());
     EXPECT_FALSE(has.operator()<HideInBankViewFilter>());
     EXPECT_NO_THROW(Offer(OfferIds::DailyBonus));
+}
+
+TEST_F(BankWindowTest, EachOfferSaysWhatItGivesUnderAPictureOfItsOwn) {
+    const auto& rows = Project().Resolve<IGameConfigs>().All<BankItemDefinition>();
+    std::vector<const BankItemDefinition*> offers;
+    std::map<std::string, std::string> pictures;
+    for (const BankItemDefinition& row : rows) {
+        if (row.categoryId == BankCategory(BankCategories::Offers)) offers.push_back(&row);
+        const std::string& picture = row.reward->ViewId();
+        if (picture.empty()) continue;
+        const auto [other, isNew] = pictures.emplace(picture, row.id.ToString());
+        EXPECT_TRUE(isNew) << row.ToString() << " shows the picture of " << other->second;
+    }
+    OpenBank();
+    const std::vector<BankItemWidget*> tiles = Widgets(BankCategories::Offers);
+    ASSERT_EQ(tiles.size(), offers.size());
+
+    for (const std::string language : {"English", "Russian"}) {
+        Localization::SetCurrentLanguage(language);
+        RunFrames();
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const BankItemDefinition& offer = *offers[i];
+            SCOPED_TRACE(offer.ToString() + " in " + language);
+            const SceneObject* description = tiles[i]->Object().Find("Description");
+            ASSERT_NE(description, nullptr);
+            const std::string shown = description->GetComponent<Label>()->Text();
+            EXPECT_EQ(shown, Localization::Translate(offer.description));
+            for (const auto& reward : *dynamic_cast<const PackReward&>(*offer.reward).rewards) {
+                if (const auto* fish = dynamic_cast<const SoftCurrencyReward*>(reward.get())) {
+                    EXPECT_THAT(shown, HasSubstr(fmt::format("{}", fish->amount)));
+                } else if (const auto* cat = dynamic_cast<const CatReward*>(reward.get())) {
+                    // The cat's name is the first line of its text, in a size of its own.
+                    const std::string text = Localization::Translate("Cats/" + cat->itemId.ToString());
+                    const size_t start = text.find('>') + 1;
+                    EXPECT_THAT(shown, HasSubstr(text.substr(start, text.find('<', start) - start)));
+                }
+            }
+        }
+    }
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(BankWindowTest, LooksFinishedInEveryLanguage) {

@@ -9,6 +9,7 @@
 #include "platform/ui/graphics/localized_text.h"
 #include "platform/ui/graphics/mesh_effect.h"
 #include "platform/ui/layout/layout_group.h"
+#include "platform/ui/layout/shared_text_size.h"
 #include "platform/ui/layout/text_fitter.h"
 #include "platform/ui/ui_tweens.h"
 #include "tests/support/canvas_fixture.h"
@@ -90,6 +91,30 @@ TEST_F(LayoutTest, AFittedLabelPushesItsNeighbourAndShrinksAtItsLimit) {
     RunFrames();
     EXPECT_LT(price.Layout().size, 44);
     EXPECT_THAT(icon.Object().Position(), IsAt(-75, 0));
+}
+
+TEST_F(LayoutTest, ARowOfLabelsShrinksTogetherToTheSizeOfTheLongestThatShows) {
+    auto& terms = Add<Label>(root, {300, 60}, {-200, 0}, "Terms");
+    auto& privacy = Add<Label>(root, {300, 60}, {200, 0}, "Confidentiality");
+    auto& hidden = Add<Label>(root, {300, 60}, {0, -100}, "A caption far too long for its box");
+    root.AddComponent<SharedTextSize>(std::vector<Label*>{&terms, &privacy, &hidden});
+    hidden.Object().SetActive(false);
+    RunFrames();
+    const float shrunk = privacy.Layout().size;
+    EXPECT_LT(shrunk, 44);
+    EXPECT_EQ(terms.Layout().size, shrunk) << "The short one stands as small as its neighbour.";
+
+    hidden.Object().SetActive(true);
+    RunFrames();
+    EXPECT_LT(terms.Layout().size, shrunk);
+    EXPECT_EQ(privacy.Layout().size, terms.Layout().size);
+
+    // Shorter texts, as in another language, grow back, but not beyond the size that each was given.
+    hidden.Object().SetActive(false);
+    privacy.SetText("Privacy");
+    RunFrames();
+    EXPECT_EQ(terms.Layout().size, 44);
+    EXPECT_EQ(privacy.Layout().size, 44);
 }
 
 TEST_F(LayoutTest, AMeshIsBuiltOnlyAfterAChangeAndPassesThroughEnabledEffects) {
