@@ -9,7 +9,6 @@ OUT_DIR/screens-WxH-LANGUAGE.png, a grid of the pictures with their names. Needs
 """
 
 import argparse
-import base64
 import concurrent.futures
 import json
 import subprocess
@@ -300,10 +299,11 @@ def render_sheet(pictures, title, path):
         row, column = divmod(index, COLUMNS)
         x = MARGIN + column * (THUMB_WIDTH + MARGIN)
         y = TITLE_HEIGHT + row * (thumb_height + LABEL_HEIGHT + MARGIN)
-        data = base64.b64encode(picture.read_bytes()).decode()
+        # By a path beside the sheet, not inline: the XML reader refuses a document of more than about 10 MB.
+        source = escape(picture.relative_to(path.parent).as_posix())
         box = f'x="{x}" y="{y}" width="{THUMB_WIDTH}" height="{height:.1f}"'
         cells.append(
-            f'<image {box} href="data:image/png;base64,{data}"/>'
+            f'<image {box} href="{source}"/>'
             f'<rect {box} fill="none" stroke="#3b2540" stroke-width="2"/>'
             f'<text x="{x + THUMB_WIDTH / 2}" y="{y + thumb_height + 24}" text-anchor="middle">'
             f'{escape(picture.stem)}</text>'
@@ -318,7 +318,12 @@ def render_sheet(pictures, title, path):
         f'<text x="{MARGIN}" y="38" font-size="28">{escape(title)}</text>'
         f'<g font-size="18">{"".join(cells)}</g></g></svg>'
     )
-    subprocess.run(["rsvg-convert", "-o", str(path)], input=document.encode(), check=True)
+    drawing = path.with_suffix(".svg")
+    drawing.write_text(document)
+    try:
+        subprocess.run(["rsvg-convert", "-o", str(path), str(drawing)], check=True)
+    finally:
+        drawing.unlink()
 
 
 def main():
