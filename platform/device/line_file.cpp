@@ -34,7 +34,7 @@ bool LineFile::Open() {
     std::error_code error;
     fs::create_directories(_path.parent_path(), error);
     try {
-        _file = FileDescriptor::OpenRegular(_path, O_WRONLY | O_APPEND | O_CREAT);
+        _file = FileDescriptor::OpenRegular(_path, O_WRONLY | O_APPEND | O_CREAT, "write");
     } catch (const IoError& failure) {
         FailWith(failure.what());
         return false;

@@ -20,8 +20,8 @@ constexpr size_t BlockBytes = 65'536;
 
 constexpr std::string_view NotRegular = "it is not a regular file";
 
-[[noreturn]] void Fail(const std::filesystem::path& path, std::string_view reason) {
-    throw IoError(fmt::format("Cannot open '{}': {}", path.string(), reason));
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, std::string_view reason) {
+    throw IoError(fmt::format("Cannot {} '{}': {}", action, path.string(), reason));
 }
 
 /// A FIFO opened for writing with no reader fails with ENXIO, which would hide the reason.
@@ -50,15 +50,15 @@ bool FileDescriptor::Open(const std::filesystem::path& path, int flags) {
     return IsOpen();
 }
 
-FileDescriptor FileDescriptor::OpenRegular(const std::filesystem::path& path, int flags) {
+FileDescriptor FileDescriptor::OpenRegular(const std::filesystem::path& path, int flags, std::string_view action) {
     FileDescriptor file;
-    if (!file.Open(path, flags | O_NONBLOCK)) Fail(path, WhyOpenFailed(path, errno));
+    if (!file.Open(path, flags | O_NONBLOCK)) Fail(action, path, WhyOpenFailed(path, errno));
     struct stat facts{};
-    if (::fstat(file._number, &facts) != 0) Fail(path, std::generic_category().message(errno));
-    if (!S_ISREG(facts.st_mode)) Fail(path, NotRegular);
+    if (::fstat(file._number, &facts) != 0) Fail(action, path, std::generic_category().message(errno));
+    if (!S_ISREG(facts.st_mode)) Fail(action, path, NotRegular);
     // Regular files never block anyway; cleared, so that nothing later meets EAGAIN by surprise.
     if (::fcntl(file._number, F_SETFL, ::fcntl(file._number, F_GETFL) & ~O_NONBLOCK) != 0) {
-        Fail(path, std::generic_category().message(errno));
+        Fail(action, path, std::generic_category().message(errno));
     }
     return file;
 }

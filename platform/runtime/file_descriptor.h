@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -21,8 +22,8 @@ public:
     /// Opens `path` as `open(2)` does with `flags`, adding close-on-exec, and answers false with `errno` set.
     bool Open(const std::filesystem::path& path, int flags);
     /// Opens a regular file, or a link to one. A FIFO, a device or a folder fails the open at once, instead of holding
-    /// it until a writer comes or reading without end. Raises `IoError` with the path and the reason.
-    static FileDescriptor OpenRegular(const std::filesystem::path& path, int flags);
+    /// it until a writer comes or reading without end. Raises `IoError`: "Cannot ACTION 'PATH': REASON".
+    static FileDescriptor OpenRegular(const std::filesystem::path& path, int flags, std::string_view action = "open");
 
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }

@@ -82,7 +82,7 @@ struct Draft {
 }  // namespace
 
 Bytes ReadBytes(const fs::path& path, uintmax_t mostBytes) {
-    const FileDescriptor file = FileDescriptor::OpenRegular(path, O_RDONLY);
+    const FileDescriptor file = FileDescriptor::OpenRegular(path, O_RDONLY, "read");
     struct stat facts{};
     Bytes bytes;
     if (::fstat(file.Number(), &facts) != 0 || !file.ReadAll(bytes, mostBytes)) Fail("read", path);
