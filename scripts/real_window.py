@@ -12,7 +12,10 @@ For each, and each figure with its ratio to the empty window's of the same run:
   over it, and in a level. Where probes cannot be placed (not root), frames are taken to be 60 a second;
 - minimised: the processor's share while the window is unmapped, which is what a minimise does without a window
   manager;
-- peak memory: the high-water mark of resident memory (VmHWM), the game's after the menu, the bank and the level.
+- peak memory: the high-water mark of resident memory (VmHWM), the game's after the menu, the bank and the level;
+- the floor: the processor time per frame of `empty_window --picture`, which draws one opaque picture over the whole
+  window each frame instead of clearing, the least that any picture on the screen costs, with the game's figures as
+  ratios to it.
 """
 import ctypes
 import os
@@ -214,6 +217,15 @@ def measure_empty(screen, probe):
             "peak": run.end()}
 
 
+def measure_floor(screen, probe):
+    width, height = window_size(screen)
+    run = Run(screen, probe, [BUILD / "empty_window", "--size", f"{width}x{height}", "--picture"])
+    time.sleep(SETTLE)
+    frame = run.per_frame()
+    run.end()
+    return frame
+
+
 def measure_game(screen, probe, prepared):
     with tempfile.TemporaryDirectory(prefix="purrbit-window-") as folder:
         data = Path(folder) / "data"
@@ -242,7 +254,7 @@ def load_average():
     return " ".join(f"{load:.1f}" for load in os.getloadavg())
 
 
-def report(size, empties, games):
+def report(size, empties, games, floors):
     width, height = size
     print(f"\n{width}x{height}, {len(games)} runs, load average now {load_average()}\n")
     print("| Figure | Empty window | Purrbit | Ratio, each run |\n|---|---|---|---|")
@@ -255,6 +267,9 @@ def report(size, empties, games):
         digits = 2 if unit == "s" else digits
         ratios = ", ".join(f"{g / e:.2f}x" for g, e in zip(game, empty))
         print(f"| {name} | {spread(empty, digits)} {unit} | {spread(game, digits)} {unit} | {ratios} |")
+    ratios = "; ".join(f"{key} " + ", ".join(f"{g[key] / f:.2f}x" for g, f in zip(games, floors))
+                       for key in ("menu", "bank", "level"))
+    print(f"| Processor per frame, one picture over the window | {spread(floors, 1)} ms | | {ratios} |")
     minimised = [figures["minimised"] for figures in games]
     print(f"| Minimised, share of a core | | {spread([100 * m for m in minimised], 1)} % | |")
 
@@ -278,15 +293,17 @@ def main(sizes, runs, prepare):
                 try:
                     if window_size(screen) != (width, height):
                         sys.exit(f"benchmark: a window of {text} does not fit a display as the game chooses")
-                    empties, games = [], []
+                    empties, games, floors = [], [], []
                     for run in range(runs + 1):
                         empty, game = measure_empty(screen, probe), measure_game(screen, probe, prepared)
+                        floor = measure_floor(screen, probe)
                         # The first is a warm-up of the files and the caches.
                         if run:
                             empties.append(empty)
                             games.append(game)
+                            floors.append(floor)
                 finally:
                     screen.close()
-                report((width, height), empties, games)
+                report((width, height), empties, games, floors)
     finally:
         probe.remove()

@@ -1,9 +1,12 @@
 // The least a window of the game's kind can cost: the game's own window and drawing context, cleared in bands of
 // colour and swapped at the game's frame rate, with nothing else. The benchmark sets what the game costs beside it.
+// With --picture, the bands are a picture of the window's size drawn over the whole window each frame instead, as the
+// game draws its least layer: the floor that any picture on the screen sets.
 //
-//     empty_window --size 486x864
+//     empty_window --size 486x864 [--picture]
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -11,6 +14,8 @@
 
 #include "platform/device/window.h"
 #include "platform/render/gl/gpu.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
@@ -42,6 +47,24 @@ void DrawBands(Gpu& gpu, Vector2Int size) {
     }
 }
 
+/// The same bands as a picture, from the top.
+Image BandsPicture(Vector2Int size) {
+    Image picture(size);
+    for (int y = 0; y < size.y; ++y) {
+        const Color32 color = ToColor32(BandColor(Bands - 1 - y * Bands / size.y));
+        for (int x = 0; x < size.x; ++x) picture.At(x, y) = color;
+    }
+    return picture;
+}
+
+/// An opaque texture over the whole window, drawn without blending as the game draws such a layer.
+void DrawPicture(Gpu& gpu, DrawList& list, const Texture& picture, Vector2Int size) {
+    list.Reset(size);
+    const Quad quad = MakeQuad({{0, 0}, Vector2(size)}, WholeTexture, Color32::White());
+    list.Add({.texture = &picture}, quad, QuadIndices);
+    gpu.Draw(list, {.size = size});
+}
+
 std::optional<Vector2Int> ParseSize(const std::string& text) {
     int width = 0;
     int height = 0;
@@ -60,17 +83,28 @@ int main(int argc, char** argv) {
     CLI::App parser("A window that only clears bands of colour and swaps, 60 times a second.");
     parser.add_option("--size", size, "The window's size, such as 486x864; else as the game would choose")
         ->type_name("WxH");
+    bool picture = false;
+    parser.add_flag("--picture", picture, "Draw a picture over the whole window each frame instead of clearing");
     CLI11_PARSE(parser, argc, argv);
 
     try {
         const SystemClock clock;
         Engine engine(clock, MakeSeededRandom(0));
         Window window({.title = "empty_window", .size = size.empty() ? std::nullopt : ParseSize(size)});
-        Gpu gpu(window);
+        // Installed, as the game's is, so that a texture can find it.
+        Gpu& gpu = engine.Install(std::make_unique<Gpu>(window));
+        std::unique_ptr<Texture> texture;
+        DrawList list;
         bool first = true;
         for (auto due = Steady::now(); !engine.IsQuitRequested();) {
             window.PumpEvents();
-            DrawBands(gpu, window.PixelSize());
+            const Vector2Int pixels = window.PixelSize();
+            if (!picture) {
+                DrawBands(gpu, pixels);
+            } else {
+                if (!texture || texture->Size() != pixels) texture = std::make_unique<Texture>(BandsPicture(pixels));
+                DrawPicture(gpu, list, *texture, pixels);
+            }
             window.Swap();
             if (first) std::cout << "First picture shown." << std::endl;
             first = false;

@@ -1,6 +1,7 @@
 #include "framework/engine/effects/rt_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/engine/effects/blur_shader.h"
 #include "framework/engine/graphics/texture_extensions.h"
@@ -12,9 +13,29 @@
 namespace Quorvel {
 namespace {
 
-void ReadInto(TexturePtr& texture, const RenderTexture& source) {
+/// As drawing the colour over an opaque picture would: the colour, premultiplied, to the nearest byte, and then each
+/// byte of the picture times what the colour's alpha leaves of it, to the nearest.
+void LayOver(Image& picture, Color veil) {
+    const Color32 bytes = ToColor32(veil);
+    const auto premultiplied = [&](uint8_t channel) {
+        return static_cast<int>(std::lround(channel * bytes.a / 255.0));
+    };
+    const int laid[3] = {premultiplied(bytes.r), premultiplied(bytes.g), premultiplied(bytes.b)};
+    const int kept = Color32::Opaque - bytes.a;
+    const auto over = [&](uint8_t& channel, int laidChannel) {
+        channel = static_cast<uint8_t>(std::min(255L, laidChannel + std::lround(channel * kept / 255.0)));
+    };
+    for (Color32& pixel : picture.Pixels()) {
+        over(pixel.r, laid[0]);
+        over(pixel.g, laid[1]);
+        over(pixel.b, laid[2]);
+    }
+}
+
+void ReadInto(TexturePtr& texture, const RenderTexture& source, Color veil = Color::Clear()) {
     Image picture = source.ReadPixels();
     picture.MakeOpaque();
+    if (veil.a > 0) LayOver(picture, veil);
     if (texture && texture->Size() == source.Size()) {
         texture->Paste(picture, {0, 0});
     } else {
@@ -60,11 +81,11 @@ TexturePtr RtManager::MakeScreenShot(TexturePtr& texture) {
     return texture;
 }
 
-void RtManager::MakeBlurredScreenShot(TexturePtr& texture, const Cameras& ignoreCameras) {
+void RtManager::MakeBlurredScreenShot(TexturePtr& texture, const Cameras& ignoreCameras, Color veil) {
     const RenderTexturePtr small = RenderTexture::Temporary(glm::max(Screen::Size() / _references.blurScale, 1));
     RenderCameras(*small, ignoreCameras);
     Blur(*small);
-    ReadInto(texture, *small);
+    ReadInto(texture, *small, veil);
 }
 
 void RtManager::Blur(RenderTexture& renderTexture) {

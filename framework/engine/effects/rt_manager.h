@@ -45,7 +45,8 @@ public:
 
     TexturePtr MakeScreenShot(TexturePtr& texture);
     TexturePtr MakeScreenShot(TexturePtr&& texture = {}) { return MakeScreenShot(texture); }
-    void MakeBlurredScreenShot(TexturePtr& texture, const Cameras& ignoreCameras = {});
+    /// `veil`, a colour that is to lie over the picture, is laid into it as drawing it over the picture would.
+    void MakeBlurredScreenShot(TexturePtr& texture, const Cameras& ignoreCameras = {}, Color veil = Color::Clear());
 
     void Blur(RenderTexture& renderTexture);
 

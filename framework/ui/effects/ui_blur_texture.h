@@ -3,13 +3,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/core/quorvel.h"
+#include "platform/runtime/math.h"
 #include "platform/scene/component.h"
 
 namespace Platform {
 class Camera;
+class Graphic;
 class RawImage;
 class Texture;
 }  // namespace Platform
@@ -25,6 +28,11 @@ public:
     /// Takes the picture, without those cameras, and activates the image. It needs the `RtManager`.
     void BlurScreen(const std::vector<Camera*>& ignoreCameras = {});
 
+    /// A graphic of one colour over the whole image, such as a darkening veil. While the picture shows, the colour is
+    /// part of it and the graphic draws nothing, which spares a layer over the whole screen; it is put back when the
+    /// picture goes. The graphic's texture must be white.
+    void SetVeil(Graphic& veil);
+
 private:
     void Awake() override { Init(); }
     void OnDisable() override;
@@ -32,6 +40,9 @@ private:
     void Init();
 
     Handle<RawImage> _image;
+    Handle<Graphic> _veil;
+    /// The veil's colour while it is part of the picture.
+    std::optional<Color> _veilColor;
     /// Reused by every picture.
     std::shared_ptr<Texture> _texture;
 };

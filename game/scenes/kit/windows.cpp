@@ -40,7 +40,7 @@ UIBlurTexture& AddBlurredBackdrop(SceneObject& canvas) {
     SceneObject& picture = AddLayer(canvas, "imgBlur");
     picture.AddComponent<RawImage>();
     auto& blur = picture.AddComponent<UIBlurTexture>();
-    AddBackdrop(canvas, 0.5f);
+    blur.SetVeil(AddBackdrop(canvas, 0.5f));
     return blur;
 }
 

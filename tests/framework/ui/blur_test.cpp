@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/engine/effects/blur_shader.h"
 #include "framework/engine/effects/rt_manager.h"
 #include "framework/ui/effects/ui_blur_texture.h"
@@ -55,6 +58,40 @@ TEST_F(BlurTest, ClosingDropsThePictureAndTheNextIsTakenAnewBeforeTheWindowOpens
     below.Object().SetActive(false);
     EXPECT_THAT(PixelAt(Shot(), OnScreen({0, 600})), IsColor(Color::White()));
     EXPECT_EQ(image.GetTexture(), first);
+}
+
+TEST_F(BlurTest, AVeilLaidIntoThePictureLooksAsOneDrawnOverItAndComesBackWhenThePictureGoes) {
+    panel.Object().SetActive(false);
+    const Color plum = Color::Rgb(0x3b2540).WithAlpha(0.5f);
+    SpriteImage& veil =
+        RectTransform::CreateStretched(window, "Veil").Object().AddComponent<SpriteImage>(Sprite(), plum);
+    blur.BlurScreen();
+    const Image drawnOver = Shot();
+
+    window.SetActive(false);
+    blur.SetVeil(veil);
+    blur.BlurScreen();
+    window.SetActive(true);
+    EXPECT_EQ(veil.Alpha(), 0);
+    const Image laidIn = Shot();
+    ASSERT_EQ(laidIn.Size(), drawnOver.Size());
+    int largest = 0;
+    for (size_t i = 0; i < laidIn.Pixels().size(); ++i) {
+        const Color32 a = laidIn.Pixels()[i];
+        const Color32 b = drawnOver.Pixels()[i];
+        largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    // The picture is blown up from a quarter of the screen's size after the veil is laid in, not before, so a channel
+    // may be rounded the other way.
+    EXPECT_LE(largest, 1);
+
+    // Without the picture, as a window that slides away, the veil lies over the world itself again.
+    image.Object().SetActive(false);
+    EXPECT_EQ(veil.GetColor(), plum);
+    const Color half{0.5f, 0.5f, 0.5f, 1};
+    const Color over = Red * half;
+    const Color laid = Color::Rgb(0x3b2540) * half;
+    EXPECT_THAT(PixelAt(Shot(), OnScreen({0, 0})), IsColor({over.r + laid.r, over.g + laid.g, over.b + laid.b}, 3));
 }
 
 }  // namespace
